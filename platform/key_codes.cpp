@@ -1,0 +1,64 @@
+#include "platform/key_codes.h"
+
+#include <array>
+#include <cctype>
+#include <string_view>
+
+namespace ixen {
+namespace {
+
+// Scan codes of the US layout, indexed by ASCII 32 to 126.
+constexpr std::array<std::uint8_t, 95> kScanCodes = {
+    0x39, 0x02, 0x28, 0x04, 0x05, 0x06, 0x08, 0x28,  //  !"#$%&'
+    0x0A, 0x0B, 0x09, 0x0D, 0x33, 0x0C, 0x34, 0x35,  // ()*+,-./
+    0x0B, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08,  // 01234567
+    0x09, 0x0A, 0x27, 0x27, 0x33, 0x0D, 0x34, 0x35,  // 89:;<=>?
+    0x03, 0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22,  // @ABCDEFG
+    0x23, 0x17, 0x24, 0x25, 0x26, 0x32, 0x31, 0x18,  // HIJKLMNO
+    0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11,  // PQRSTUVW
+    0x2D, 0x15, 0x2C, 0x1A, 0x2B, 0x1B, 0x07, 0x0C,  // XYZ[\]^_
+    0x29, 0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22,  // `abcdefg
+    0x23, 0x17, 0x24, 0x25, 0x26, 0x32, 0x31, 0x18,  // hijklmno
+    0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11,  // pqrstuvw
+    0x2D, 0x15, 0x2C, 0x1A, 0x2B, 0x1B, 0x29,        // xyz{|}~
+};
+
+std::uint8_t ScanCode(char ch) {
+  const auto c = static_cast<unsigned char>(ch);
+  return c >= 32 && c <= 126 ? kScanCodes[c - 32] : 0;
+}
+
+// Alt+digit keys have their own scan codes (Alt+1 = 7800h ... Alt+0 = 8100h).
+constexpr std::string_view kAltDigits = "1234567890";
+
+}  // namespace
+
+KeyCode KeyForChar(std::uint8_t ch) {
+  return static_cast<KeyCode>(ScanCode(static_cast<char>(ch)) << 8 | ch);
+}
+
+KeyCode CtrlKey(char letter) {
+  const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  return static_cast<KeyCode>(ScanCode(lower) << 8 | (lower - 'a' + 1));
+}
+
+KeyCode AltKey(char letter) {
+  const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  if (const auto digit = kAltDigits.find(lower); digit != std::string_view::npos) {
+    return static_cast<KeyCode>((0x78 + digit) << 8);
+  }
+  return static_cast<KeyCode>(ScanCode(lower) << 8);
+}
+
+char AltKeyLetter(KeyCode key) {
+  if (KeyChar(key) != 0) return 0;
+  for (char c = 'a'; c <= 'z'; ++c) {
+    if (AltKey(c) == key) return c;
+  }
+  for (const char c : kAltDigits) {
+    if (AltKey(c) == key) return c;
+  }
+  return 0;
+}
+
+}  // namespace ixen

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <stdexcept>
+
+#include "platform/key_codes.h"
+#include "platform/screen_buffer.h"
+
+namespace ixen {
+
+// A change of the mouse button, or a move, at a cell (0-based column x, row y).
+struct MouseEvent {
+  enum class Action : std::uint8_t { Press, Release, Move };
+  Action action = Action::Press;
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const MouseEvent&, const MouseEvent&) = default;
+};
+
+struct InputEvent {
+  enum class Kind : std::uint8_t { Key, Mouse };
+  Kind kind = Kind::Key;
+  KeyCode key = 0;
+  MouseEvent mouse{};
+};
+
+// Which colour set the screen calls for.
+enum class VideoMode : std::uint8_t { Colour, BlackWhite, Monochrome };
+
+// Raised when no further input can ever arrive (terminal gone, test script used up).
+class InputClosed : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The machine the program runs on: a screen of cells, keyboard, mouse, speaker and clock.
+class Machine {
+ public:
+  static constexpr std::size_t kMouseQueueSize = 16;
+
+  Machine(int width, int height) : screen_(width, height) {}
+  virtual ~Machine() = default;
+  Machine(const Machine&) = delete;
+  Machine& operator=(const Machine&) = delete;
+
+  ScreenBuffer& Screen() { return screen_; }
+  const ScreenBuffer& Screen() const { return screen_; }
+
+  virtual VideoMode Mode() const = 0;
+  // Puts every change made to Screen() since the last flush on the real screen.
+  virtual void Flush() = 0;
+  virtual void SetCursorVisible(bool visible) = 0;
+  virtual void ToneOn(unsigned hertz) = 0;
+  virtual void ToneOff() = 0;
+  virtual void Wait(unsigned milliseconds) = 0;
+
+  // The next key press. Mouse button changes that arrive meanwhile are kept, up to
+  // kMouseQueueSize, for NextEvent; moves are dropped.
+  KeyCode NextKey();
+  // The next event for the run loop: kept mouse button changes first, then fresh input.
+  InputEvent NextEvent();
+
+ protected:
+  // Blocks until the next key or mouse event; throws InputClosed when input has ended.
+  virtual InputEvent ReadInput() = 0;
+
+ private:
+  ScreenBuffer screen_;
+  std::deque<MouseEvent> mouseQueue_;
+};
+
+}  // namespace ixen

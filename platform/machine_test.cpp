@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "platform/memory_machine.h"
+
+namespace ixen {
+namespace {
+
+using Action = MouseEvent::Action;
+
+TEST(KeyCodes, MatchTheKeyboardTable) {
+  EXPECT_EQ(CtrlKey('a'), 0x1E01);
+  EXPECT_EQ(CtrlKey('S'), 0x1F13);
+  EXPECT_EQ(CtrlKey('d'), 0x2004);
+  EXPECT_EQ(CtrlKey('f'), 0x2106);
+  EXPECT_EQ(AltKey('o'), 0x1800);
+  EXPECT_EQ(AltKey('I'), 0x1700);
+  EXPECT_EQ(KeyForChar('5'), 0x0635);
+  EXPECT_EQ(KeyForChar('\xE0'), 0x00E0);
+  EXPECT_EQ(AltKeyLetter(0x1800), 'o');
+  EXPECT_EQ(AltKeyLetter(KeyForChar('o')), 0);
+  EXPECT_EQ(AltKeyLetter(kKeyF1), 0);
+}
+
+TEST(Machine, KeysSkipMouseChangesAndKeepThemForTheRunLoop) {
+  MemoryMachine machine;
+  machine.PushMouse(Action::Press, 3, 0);
+  machine.PushMouse(Action::Move, 4, 0);
+  machine.PushMouse(Action::Release, 4, 0);
+  machine.PushKey(kKeyEnter);
+  machine.PushKey(kKeyF1);
+
+  EXPECT_EQ(machine.NextKey(), kKeyEnter);
+  const InputEvent press = machine.NextEvent();
+  ASSERT_EQ(press.kind, InputEvent::Kind::Mouse);
+  EXPECT_EQ(press.mouse, (MouseEvent{Action::Press, 3, 0}));
+  EXPECT_EQ(machine.NextEvent().mouse, (MouseEvent{Action::Release, 4, 0}));
+  EXPECT_EQ(machine.NextEvent().key, kKeyF1);
+}
+
+TEST(Machine, MouseQueueDropsChangesBeyondSixteen) {
+  MemoryMachine machine;
+  for (int i = 0; i < 20; ++i) machine.PushMouse(Action::Press, i, 1);
+  machine.PushKey(kKeyEnter);
+  machine.NextKey();
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(machine.NextEvent().mouse.x, i);
+  EXPECT_THROW(machine.NextEvent(), InputClosed);
+}
+
+TEST(MemoryMachine, TonesFollowTheVirtualClock) {
+  MemoryMachine machine;
+  machine.ToneOn(799);
+  machine.Wait(50);
+  machine.ToneOff();
+  const std::vector<MemoryMachine::Tone> expected = {{0, 799}, {50, 0}};
+  EXPECT_EQ(machine.Tones(), expected);
+  EXPECT_EQ(machine.NowMs(), 50u);
+}
+
+TEST(ScreenBuffer, ResizeKeepsTheCellsThatStayInside) {
+  ScreenBuffer screen(4, 2);
+  screen.Put(1, 1, {'x', 0x1E});
+  screen.Put(3, 0, {'y', 0x1E});
+  screen.Resize(3, 3);
+  EXPECT_EQ(screen.At(1, 1), (Cell{'x', 0x1E}));
+  EXPECT_EQ(screen.Text(0), "   ");
+  EXPECT_EQ(screen.At(2, 2), Cell{});
+}
+
+}  // namespace
+}  // namespace ixen

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ixen {
+
+// One character cell: a CP437 character and a PC attribute byte (background * 16 + foreground).
+struct Cell {
+  std::uint8_t ch = ' ';
+  std::uint8_t attr = 0x07;
+  friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+// The screen as a grid of cells, 0-based. Writes outside the grid are ignored.
+class ScreenBuffer {
+ public:
+  ScreenBuffer(int width, int height);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+
+  Cell At(int x, int y) const;
+  void Put(int x, int y, Cell cell);
+  // Resizes the grid, keeping the cells that stay inside it; new cells are blank (07h).
+  void Resize(int width, int height);
+
+  // The characters of row y from column x0 to x1 inclusive, as CP437 bytes.
+  std::string Text(int y, int x0, int x1) const;
+  std::string Text(int y) const { return Text(y, 0, width_ - 1); }
+
+ private:
+  int width_;
+  int height_;
+  std::vector<Cell> cells_;
+};
+
+}  // namespace ixen
