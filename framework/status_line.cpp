@@ -1,0 +1,69 @@
+#include "framework/status_line.h"
+
+namespace ixen {
+
+namespace {
+
+std::vector<std::string> Texts(const StatusDef& def) {
+  std::vector<std::string> texts;
+  for (const StatusItem& item : def.items)
+    texts.push_back(item.text);
+  return texts;
+}
+
+}  // namespace
+
+StatusLine::StatusLine(const Rect& bounds, StatusDef def)
+    : View(bounds), def_(std::move(def)), row_(bounds.ax, bounds.bx, Texts(def_)) {}
+
+void StatusLine::Draw() {
+  const Rect& b = Bounds();
+  for (int x = b.ax; x < b.bx; ++x)
+    Screen().Put(x, b.ay, {' ', Colours().normal});
+  for (std::size_t i = 0; i < def_.items.size(); ++i) {
+    row_.DrawItem(Screen(), b.ay, i, pressed_ == i, Colours());
+  }
+}
+
+void StatusLine::Preview(Event& event) {
+  if (event.what == evKeyDown) {
+    for (const StatusItem& item : def_.items) {
+      if (item.key == event.keyCode) {
+        event = Event::ForCommand(item.command);
+        return;
+      }
+    }
+  } else if (event.what & evMouse) {
+    if (tracking_ || (event.what == evMouseDown && Bounds().Contains(event.x, event.y))) {
+      TrackMouse(event);
+    }
+  }
+}
+
+void StatusLine::TrackMouse(Event& event) {
+  const auto item = ItemAt(event.x, event.y);
+  if (event.what == evMouseUp) {
+    tracking_ = false;
+    SetPressed(std::nullopt);
+    if (item) {
+      event = Event::ForCommand(def_.items[*item].command);
+      return;
+    }
+  } else {
+    tracking_ = true;
+    SetPressed(item);
+  }
+  event.Clear();
+}
+
+std::optional<std::size_t> StatusLine::ItemAt(int x, int y) const {
+  return y == Bounds().ay ? row_.ItemAt(x) : std::nullopt;
+}
+
+void StatusLine::SetPressed(std::optional<std::size_t> item) {
+  if (item == pressed_) return;
+  pressed_ = item;
+  Draw();
+}
+
+}  // namespace ixen

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/item_row.h"
+#include "framework/view.h"
+
+namespace ixen {
+
+struct StatusItem {
+  std::string text;  // key label between tildes
+  KeyCode key = 0;
+  Command command = 0;
+};
+
+// The items shown for the help contexts from min to max.
+struct StatusDef {
+  std::uint16_t min = 0;
+  std::uint16_t max = 0xFFFF;
+  std::vector<StatusItem> items;
+};
+
+// The bottom row: key items that turn key presses and clicks into commands.
+class StatusLine : public View {
+ public:
+  StatusLine(const Rect& bounds, StatusDef def);
+
+  void Draw() override;
+  // Sees every event before anything else: a key of an item, or a click released over an item,
+  // becomes that item's command; other mouse events while the button is held here are taken.
+  void Preview(Event& event);
+
+ private:
+  std::optional<std::size_t> ItemAt(int x, int y) const;
+  void TrackMouse(Event& event);
+  void SetPressed(std::optional<std::size_t> item);
+
+  StatusDef def_;
+  ItemRow row_;
+  std::optional<std::size_t> pressed_;
+  bool tracking_ = false;
+};
+
+}  // namespace ixen
