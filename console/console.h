@@ -53,6 +53,17 @@ class Console {
   Machine& GetMachine() { return machine_; }
 
  private:
+  // One character or control at the cursor, without flushing.
+  void Put(char c);
+  // The cursor one row down, scrolling the window up when it is on the last row.
+  void NextRow();
+  void BlankRow(int y);
+  void Beep();
+  // Line-editing steps of ReadLine on the current line length.
+  void Keep(std::size_t& length, char c);
+  void Remove(std::size_t& length, std::size_t newLength);
+  void Restore(std::size_t& length, std::size_t newLength);
+
   Machine& machine_;
   // Window and cursor, 0-based screen coordinates.
   int left_ = 0;

@@ -1,0 +1,307 @@
+#include "console/console.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/memory_machine.h"
+
+namespace ixen {
+namespace {
+
+// Types a script: printable characters as themselves, Enter as '\r', and a few control
+// characters as the editing keys they stand for here.
+void Type(MemoryMachine& machine, std::string_view script) {
+  for (const char c : script) {
+    switch (c) {
+      case '\b':
+        machine.PushKey(kKeyBackspace);
+        break;
+      case 'S' - '@':
+        machine.PushKey(CtrlKey('s'));
+        break;
+      case '\x1b':
+        machine.PushKey(kKeyEsc);
+        break;
+      case 'A' - '@':
+        machine.PushKey(CtrlKey('a'));
+        break;
+      case 'D' - '@':
+        machine.PushKey(CtrlKey('d'));
+        break;
+      case 'F' - '@':
+        machine.PushKey(CtrlKey('f'));
+        break;
+      default:
+        machine.PushText(std::string_view(&c, 1));
+    }
+  }
+}
+
+class ConsoleTest : public ::testing::Test {
+ protected:
+  // Text of screen row `row` from column `first` to `last`, 1-based.
+  std::string Row(int row, int first = 1, int last = 80) const {
+    return machine_.Screen().Text(row - 1, first - 1, last - 1);
+  }
+  std::uint8_t AttrAt(int column, int row) const {
+    return machine_.Screen().At(column - 1, row - 1).attr;
+  }
+  // Fills the whole screen with a marker so that stray writes show.
+  void Mark() {
+    for (int y = 0; y < 25; ++y) {
+      for (int x = 0; x < 80; ++x)
+        machine_.Screen().Put(x, y, kMarker);
+    }
+  }
+  static constexpr Cell kMarker{'#', 0x1E};
+  MemoryMachine machine_;
+  Console console_{machine_};
+};
+
+TEST_F(ConsoleTest, StartsWithWholeScreenAndGreyOnBlack) {
+  EXPECT_EQ(console_.Attribute(), 0x07);
+  EXPECT_EQ(console_.WindowLeft(), 1);
+  EXPECT_EQ(console_.WindowTop(), 1);
+  EXPECT_EQ(console_.WindowRight(), 80);
+  EXPECT_EQ(console_.WindowBottom(), 25);
+  EXPECT_EQ(console_.CursorColumn(), 1);
+  EXPECT_EQ(console_.CursorRow(), 1);
+}
+
+TEST_F(ConsoleTest, SetWindowRejectsRectanglesOffScreenOrInsideOut) {
+  ASSERT_TRUE(console_.SetWindow(10, 5, 20, 8));
+  console_.Write("ab");
+  struct Case {
+    int left, top, right, bottom;
+  };
+  const std::vector<Case> rejected = {
+      {0, 5, 20, 8},  {10, 0, 20, 8}, {10, 5, 81, 8}, {10, 5, 20, 26},
+      {21, 5, 20, 8}, {10, 9, 20, 8}, {-1, -1, 5, 5}, {81, 1, 81, 1},
+  };
+  for (const Case& c : rejected) {
+    EXPECT_FALSE(console_.SetWindow(c.left, c.top, c.right, c.bottom))
+        << c.left << "," << c.top << "," << c.right << "," << c.bottom;
+    EXPECT_EQ(console_.WindowLeft(), 10);
+    EXPECT_EQ(console_.WindowTop(), 5);
+    EXPECT_EQ(console_.WindowRight(), 20);
+    EXPECT_EQ(console_.WindowBottom(), 8);
+    EXPECT_EQ(console_.CursorColumn(), 3);
+  }
+  EXPECT_TRUE(console_.SetWindow(80, 25, 80, 25));
+  EXPECT_EQ(console_.CursorColumn(), 1);
+  EXPECT_TRUE(console_.SetWindow(1, 1, 80, 25));
+}
+
+TEST_F(ConsoleTest, ClearWindowBlanksOnlyTheWindowInTheCurrentAttribute) {
+  Mark();
+  console_.SetWindow(3, 2, 6, 4);
+  console_.Write("xy");
+  console_.SetBackground(4);
+  const int flushes = machine_.FlushCount();
+  console_.ClearWindow();
+  EXPECT_EQ(machine_.FlushCount(), flushes + 1);
+  for (int y = 1; y <= 25; ++y) {
+    for (int x = 1; x <= 80; ++x) {
+      const bool inside = x >= 3 && x <= 6 && y >= 2 && y <= 4;
+      const Cell expected = inside ? Cell{' ', 0x47} : kMarker;
+      ASSERT_EQ(machine_.Screen().At(x - 1, y - 1), expected) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(console_.CursorColumn(), 1);
+  EXPECT_EQ(console_.CursorRow(), 1);
+}
+
+TEST_F(ConsoleTest, ColourRules) {
+  struct Step {
+    bool foreground;
+    int colour;
+    std::uint8_t expected;
+  };
+  // From 07h: each step changes only its own half of the attribute.
+  const std::vector<Step> steps = {
+      {false, 2, 0x27}, {true, 0, 0x20},  {true, 14, 0x2E}, {false, 0, 0x0E},
+      {false, 7, 0x7E}, {true, 15, 0x7F}, {false, 1, 0x1F}, {true, 9, 0x19},
+  };
+  for (const Step& step : steps) {
+    if (step.foreground) {
+      console_.SetForeground(step.colour);
+    } else {
+      console_.SetBackground(step.colour);
+    }
+    EXPECT_EQ(console_.Attribute(), step.expected)
+        << (step.foreground ? "foreground " : "background ") << step.colour;
+  }
+  console_.Write("z");
+  EXPECT_EQ(AttrAt(1, 1), 0x19);
+}
+
+TEST_F(ConsoleTest, TextWrapsAtOnceAtTheRightColumn) {
+  console_.SetWindow(3, 2, 7, 5);
+  console_.Write("abcde");
+  EXPECT_EQ(console_.CursorColumn(), 1);
+  EXPECT_EQ(console_.CursorRow(), 2);
+  console_.WriteLine();
+  console_.Write("fghijkl");
+  EXPECT_EQ(Row(2, 1, 9), "  abcde  ");
+  EXPECT_EQ(Row(3, 1, 9), "         ");
+  EXPECT_EQ(Row(4, 1, 9), "  fghij  ");
+  EXPECT_EQ(Row(5, 1, 9), "  kl     ");
+  EXPECT_EQ(console_.CursorColumn(), 3);
+  EXPECT_EQ(console_.CursorRow(), 4);
+}
+
+TEST_F(ConsoleTest, ScrollMovesOnlyTheWindowAndBlanksInTheCurrentAttribute) {
+  Mark();
+  console_.SetWindow(3, 2, 6, 4);
+  console_.ClearWindow();
+  console_.WriteLine("r1");
+  console_.WriteLine("r2");
+  console_.Write("r3");
+  console_.SetForeground(14);
+  console_.WriteLine();
+  console_.Write("abcdef");
+  EXPECT_EQ(Row(2, 3, 6), "r3  ");
+  EXPECT_EQ(Row(3, 3, 6), "abcd");
+  EXPECT_EQ(Row(4, 3, 6), "ef  ");
+  EXPECT_EQ(AttrAt(5, 4), 0x0E);
+  EXPECT_EQ(AttrAt(3, 2), 0x07);
+  EXPECT_EQ(console_.CursorRow(), 3);
+  EXPECT_EQ(console_.CursorColumn(), 3);
+  for (int y = 1; y <= 25; ++y) {
+    for (int x = 1; x <= 80; ++x) {
+      if (x >= 3 && x <= 6 && y >= 2 && y <= 4) continue;
+      ASSERT_EQ(machine_.Screen().At(x - 1, y - 1), kMarker) << x << "," << y;
+    }
+  }
+}
+
+TEST_F(ConsoleTest, ControlCharacters) {
+  struct Case {
+    std::string text;
+    std::string row1;
+    std::string row2;
+    int column;
+  };
+  const std::vector<Case> cases = {
+      {"abc\b\b\b\bZ", "Zbc   ", "      ", 2}, {"abc\rX", "Xbc   ", "      ", 2},
+      {"ab\ncd", "ab    ", "  cd  ", 5},       {"ab\r\ncd", "ab    ", "cd    ", 3},
+      {"abcdef\bX", "abcdef", "X     ", 2},
+  };
+  for (const Case& c : cases) {
+    console_.SetWindow(11, 3, 16, 5);
+    console_.ClearWindow();
+    console_.Write(c.text);
+    EXPECT_EQ(Row(3, 11, 16), c.row1) << c.text;
+    EXPECT_EQ(Row(4, 11, 16), c.row2) << c.text;
+    EXPECT_EQ(console_.CursorColumn(), c.column) << c.text;
+  }
+}
+
+TEST_F(ConsoleTest, BellSoundsAShortToneAndWritesNothing) {
+  console_.Write("a\ab");
+  EXPECT_EQ(Row(1, 1, 3), "ab ");
+  ASSERT_EQ(machine_.Tones().size(), 2u);
+  EXPECT_GT(machine_.Tones()[0].hertz, 0u);
+  EXPECT_EQ(machine_.Tones()[1].hertz, 0u);
+  EXPECT_GT(machine_.Tones()[1].atMs, machine_.Tones()[0].atMs);
+}
+
+TEST_F(ConsoleTest, EachWriteFlushesOnce) {
+  console_.Write(std::string(200, 'x'));
+  EXPECT_EQ(machine_.FlushCount(), 1);
+  console_.WriteLine(std::string(200, 'y'));
+  EXPECT_EQ(machine_.FlushCount(), 2);
+}
+
+TEST_F(ConsoleTest, ReadLineEditingKeys) {
+  struct Case {
+    std::string keys;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {"abc", "abc"},
+      {"abc\b", "ab"},
+      {"abc\x13\x13", "a"},
+      {"\b\x13x", "x"},
+      {"abc\x1bxy", "xy"},
+      {"abc\x01", ""},
+      {"abcdef\b\b\b\x04", "abcd"},
+      {"abcdef\b\b\b\x06", "abcdef"},
+      {"abcdef\x1bXY\x06", "XYcdef"},
+      {"ab\x04\x06", "ab"},
+      {"abc\b\b\x04\x04\x04\x04", "abc"},
+  };
+  for (const Case& c : cases) {
+    MemoryMachine machine;
+    Console console(machine);
+    Type(machine, c.keys + "\r");
+    EXPECT_EQ(console.ReadLine(), c.line + "\r\n") << c.keys;
+    EXPECT_EQ(machine.Screen().Text(0, 0, 9), (c.line + std::string(10, ' ')).substr(0, 10))
+        << c.keys;
+    EXPECT_EQ(console.CursorRow(), 2) << c.keys;
+    EXPECT_EQ(console.CursorColumn(), 1) << c.keys;
+  }
+}
+
+TEST_F(ConsoleTest, ReadLineBringsBackWhatThePreviousLineHeld) {
+  struct Case {
+    std::string keys;
+    std::string line;
+  };
+  // One session: each line starts from what the line before it ended with.
+  const std::vector<Case> lines = {
+      {"hello\b\b", "hel"}, {"\x06", "hel"}, {"xy\x06", "xyl"}, {"\x04", "x"},
+      {"\x06\x06", "x"},    {"\x1b", ""},    {"\x06", ""},
+  };
+  for (const Case& c : lines) {
+    Type(machine_, c.keys + "\r");
+    EXPECT_EQ(console_.ReadLine(), c.line + "\r\n") << c.keys;
+  }
+}
+
+TEST_F(ConsoleTest, ReadLineKeepsAtMost126Characters) {
+  Type(machine_, std::string(130, 'a') + "\x04\x06");
+  Type(machine_, "\bbc\r");
+  EXPECT_EQ(console_.ReadLine(), std::string(125, 'a') + "b\r\n");
+  EXPECT_EQ(Row(1), std::string(80, 'a'));
+  EXPECT_EQ(Row(2, 1, 47), std::string(45, 'a') + "b ");
+  EXPECT_EQ(console_.CursorRow(), 3);
+  Type(machine_, "\x06\r");
+  EXPECT_EQ(console_.ReadLine(), std::string(125, 'a') + "b\r\n");
+}
+
+TEST_F(ConsoleTest, ReadLineIgnoresOtherKeys) {
+  console_.SetWindow(1, 10, 80, 12);
+  machine_.PushText("a");
+  for (const KeyCode key : {CtrlKey('z'), CtrlKey('c'), KeyCode{0}, kKeyF1, kKeyF10, kKeyLeft,
+                            kKeyUp, kKeyHome, kKeyTab, AltKey('o')}) {
+    machine_.PushKey(key);
+  }
+  machine_.PushText("b\r");
+  EXPECT_EQ(console_.ReadLine(), "ab\r\n");
+  EXPECT_EQ(Row(10, 1, 5), "ab   ");
+  EXPECT_EQ(machine_.Tones().size(), 0u);
+}
+
+TEST_F(ConsoleTest, ReadLineLeavesMousePressesForTheRunLoop) {
+  machine_.PushText("1");
+  machine_.PushMouse(MouseEvent::Action::Press, 4, 0);
+  machine_.PushText("2\r");
+  EXPECT_EQ(console_.ReadLine(), "12\r\n");
+  const InputEvent event = machine_.NextEvent();
+  EXPECT_EQ(event.kind, InputEvent::Kind::Mouse);
+  EXPECT_EQ(event.mouse, (MouseEvent{MouseEvent::Action::Press, 4, 0}));
+}
+
+TEST(TheConsoleTest, ReturnsTheBoundConsole) {
+  MemoryMachine machine;
+  Console console(machine);
+  BindConsole(&console);
+  EXPECT_EQ(&TheConsole(), &console);
+  BindConsole(nullptr);
+}
+
+}  // namespace
+}  // namespace ixen
