@@ -50,8 +50,9 @@ bool Console::SetWindow(int left, int top, int right, int bottom) {
 }
 
 void Console::ClearWindow() {
-  for (int y = top_; y <= bottom_; ++y)
+  for (int y = top_; y <= bottom_; ++y) {
     BlankRow(y);
+  }
   cursorX_ = left_;
   cursorY_ = top_;
   machine_.Flush();
@@ -146,15 +147,17 @@ void Console::NextRow() {
   }
   ScreenBuffer& screen = machine_.Screen();
   for (int y = top_; y < bottom_; ++y) {
-    for (int x = left_; x <= right_; ++x)
+    for (int x = left_; x <= right_; ++x) {
       screen.Put(x, y, screen.At(x, y + 1));
+    }
   }
   BlankRow(bottom_);
 }
 
 void Console::BlankRow(int y) {
-  for (int x = left_; x <= right_; ++x)
+  for (int x = left_; x <= right_; ++x) {
     machine_.Screen().Put(x, y, {' ', attribute_});
+  }
 }
 
 void Console::Beep() {
@@ -177,8 +180,9 @@ void Console::Keep(std::size_t& length, char c) {
 void Console::Remove(std::size_t& length, std::size_t newLength) {
   if (length == 0) return;
   std::string echo;
-  for (; length > newLength; --length)
+  for (; length > newLength; --length) {
     echo += "\b \b";
+  }
   Write(echo);
 }
 

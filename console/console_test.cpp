@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,28 +14,15 @@ namespace {
 // Types a script: printable characters as themselves, Enter as '\r', and a few control
 // characters as the editing keys they stand for here.
 void Type(MemoryMachine& machine, std::string_view script) {
+  const std::map<char, KeyCode> editKeys = {
+      {'\b', kKeyBackspace},     {'S' - '@', CtrlKey('s')}, {'\x1b', kKeyEsc},
+      {'A' - '@', CtrlKey('a')}, {'D' - '@', CtrlKey('d')}, {'F' - '@', CtrlKey('f')},
+  };
   for (const char c : script) {
-    switch (c) {
-      case '\b':
-        machine.PushKey(kKeyBackspace);
-        break;
-      case 'S' - '@':
-        machine.PushKey(CtrlKey('s'));
-        break;
-      case '\x1b':
-        machine.PushKey(kKeyEsc);
-        break;
-      case 'A' - '@':
-        machine.PushKey(CtrlKey('a'));
-        break;
-      case 'D' - '@':
-        machine.PushKey(CtrlKey('d'));
-        break;
-      case 'F' - '@':
-        machine.PushKey(CtrlKey('f'));
-        break;
-      default:
-        machine.PushText(std::string_view(&c, 1));
+    if (const auto key = editKeys.find(c); key != editKeys.end()) {
+      machine.PushKey(key->second);
+    } else {
+      machine.PushText(std::string_view(&c, 1));
     }
   }
 }
@@ -51,8 +39,9 @@ class ConsoleTest : public ::testing::Test {
   // Fills the whole screen with a marker so that stray writes show.
   void Mark() {
     for (int y = 0; y < 25; ++y) {
-      for (int x = 0; x < 80; ++x)
+      for (int x = 0; x < 80; ++x) {
         machine_.Screen().Put(x, y, kMarker);
+      }
     }
   }
   static constexpr Cell kMarker{'#', 0x1E};
