@@ -1,0 +1,129 @@
+#include "console/fixed_format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "console/powers_of_ten.h"
+
+namespace ixen {
+namespace {
+
+constexpr int kDigits = 18;
+constexpr std::uint64_t kSmallestWhole = 100'000'000'000'000'000;  // 10^17
+constexpr std::uint64_t kBeyondWhole = 1'000'000'000'000'000'000;  // 10^18
+constexpr int kScientificFrom = 36;
+constexpr double kLog10Of2 = 0.301029995663981195;
+constexpr int kSignificandBits = 64;
+
+// magnitude * 10^(17 - exponent), rounded to a whole number. Both factors are taken apart
+// into significand and power of two, so the one rounded multiplication is the same as in
+// extended precision even where 10^(17 - exponent) itself lies outside the extended range.
+std::uint64_t ScaledToWhole(long double magnitude, int exponent) {
+  const PowerOfTenParts power = PowerOfTenNear(kDigits - 1 - exponent);
+  int binary = 0;
+  const long double fraction = std::frexp(magnitude, &binary);
+  const long double powerFraction =
+      std::ldexp(static_cast<long double>(power.significand), -kSignificandBits);
+  const long double product =
+      std::ldexp(fraction * powerFraction, binary + power.exponent + kSignificandBits);
+  return static_cast<std::uint64_t>(std::nearbyint(product));
+}
+
+std::string WholeDigits(std::uint64_t whole, int count) {
+  std::string digits(static_cast<std::size_t>(count), '0');
+  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+    *it = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  }
+  return digits;
+}
+
+// Cuts the digits after the last decimal and rounds up on the digit string when the first
+// digit cut off is 5 or more.
+void RoundToDecimals(DigitString& number, int decimals) {
+  std::string& digits = number.digits;
+  const int kept = decimals + number.exponent + 1;
+  if (kept < 0) {
+    digits.clear();
+    return;
+  }
+  if (static_cast<std::size_t>(kept) >= digits.size()) return;
+  const bool up = digits[static_cast<std::size_t>(kept)] >= '5';
+  digits.resize(static_cast<std::size_t>(kept));
+  if (!up) return;
+  while (!digits.empty() && digits.back() == '9')
+    digits.pop_back();
+  if (digits.empty()) {
+    digits.assign(1, '1');
+    ++number.exponent;
+  } else {
+    ++digits.back();
+  }
+}
+
+std::string FixedText(DigitString number, bool negative, int decimals) {
+  RoundToDecimals(number, decimals);
+  const int exponent = number.exponent;
+  std::size_t next = 0;
+  const auto digit = [&] { return next < number.digits.size() ? number.digits[next++] : '0'; };
+  std::string text = negative ? "-" : "";
+  if (exponent < 0) text += '0';
+  for (int i = 0; i <= exponent; ++i)
+    text += digit();
+  if (decimals <= 0) return text;
+  text += '.';
+  const int zeros = exponent < 0 ? std::min(decimals, -exponent - 1) : 0;
+  text.append(static_cast<std::size_t>(zeros), '0');
+  for (int i = zeros; i < decimals; ++i)
+    text += digit();
+  return text;
+}
+
+std::string ScientificText(const DigitString& number, bool negative) {
+  std::string text = negative ? "-" : " ";
+  text += number.digits.front();
+  text += '.';
+  text += number.digits.substr(1);
+  text += 'E';
+  text += number.exponent < 0 ? '-' : '+';
+  text += WholeDigits(static_cast<std::uint64_t>(std::abs(number.exponent)), 4);
+  return text;
+}
+
+std::string RightAligned(std::string text, int width) {
+  if (static_cast<int>(text.size()) < width) {
+    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+  }
+  return text;
+}
+
+}  // namespace
+
+DigitString ToDigitString(long double value) {
+  const long double magnitude = std::fabs(value);
+  if (!std::isnormal(magnitude)) return {};
+  // The estimate is the exponent or one below it.
+  int exponent = static_cast<int>(std::floor(std::ilogb(magnitude) * kLog10Of2));
+  std::uint64_t whole = ScaledToWhole(magnitude, exponent);
+  while (whole >= kBeyondWhole) {
+    whole = ScaledToWhole(magnitude, ++exponent);
+  }
+  while (whole < kSmallestWhole) {
+    whole = ScaledToWhole(magnitude, --exponent);
+  }
+  return {WholeDigits(whole, kDigits), exponent};
+}
+
+std::string FormatFixed(long double value, int width, int decimals) {
+  const bool negative = std::signbit(value);
+  if (std::isnan(value)) return RightAligned("NAN", width);
+  if (std::isinf(value)) return RightAligned(negative ? "-INF" : "INF", width);
+  const DigitString number = ToDigitString(value);
+  if (number.exponent >= kScientificFrom) {
+    return RightAligned(ScientificText(number, negative), width);
+  }
+  return RightAligned(FixedText(number, negative, decimals), width);
+}
+
+}  // namespace ixen

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace ixen {
+
+// Up to 18 significant decimal digits d0 d1 ... and the decimal exponent of d0: the magnitude
+// is close to d0.d1d2... times 10^exponent. Zero and denormal values have no digits.
+struct DigitString {
+  std::string digits;
+  int exponent = 0;
+};
+
+// The magnitude of a finite value, scaled by a power of ten in extended precision and rounded
+// to nearest, ties to even, to a whole number of exactly 18 digits.
+DigitString ToDigitString(long double value);
+
+// The value in fixed-point notation with the given count of decimals, right-aligned in a
+// field of width characters; from 10^36 up in a 26-character scientific form. The decimals
+// are rounded on the 18-digit string, ties up; "-" whenever the sign bit is set. A text wider
+// than the field is returned whole.
+std::string FormatFixed(long double value, int width, int decimals);
+
+}  // namespace ixen
