@@ -1,0 +1,103 @@
+#include "calculators/number_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <string>
+
+#include "console/fixed_format.h"
+
+namespace ixen {
+namespace {
+
+using Status = NumberReading::Status;
+
+TEST(ReadNumber, ReadsTheValueOfEachWellFormedWord) {
+  struct Case {
+    std::string word;
+    long double value;
+  };
+  const Case cases[] = {
+      {"12", 12},       {"+.5", 0.5L},
+      {"5.", 5},        {".", 0},
+      {".e5", 0},       {"2.5E-3", 0.0025L},
+      {"0.1", 0.1L},    {"-12.5e+2", -1250},
+      {"1E$A", 1e10L},  {"1e-$a", 1e-10L},
+      {"1e$1E", 1e30L}, {"0001e00000000000000000000000003", 1000},
+      {"-0", -0.0L},    {"1e-4998", 0},
+      {"0e4998", 0},    {"1e4096", 1e4096L},
+  };
+  for (const Case& c : cases) {
+    const NumberReading reading = ReadNumber(c.word);
+    EXPECT_EQ(reading.status, Status::Number) << c.word;
+    EXPECT_EQ(reading.value, c.value) << c.word;
+    EXPECT_EQ(std::signbit(reading.value), std::signbit(c.value)) << c.word;
+  }
+}
+
+TEST(ReadNumber, AcceptsUnderflowAsADenormalValue) {
+  const NumberReading reading = ReadNumber("-1e-4940");
+  EXPECT_EQ(reading.status, Status::Number);
+  EXPECT_LT(reading.value, 0);
+  EXPECT_GT(reading.value, -LDBL_MIN);
+}
+
+TEST(ReadNumber, RejectsMalformedWordsAndValuesOutOfRange) {
+  struct Case {
+    std::string word;
+    Status status;
+  };
+  const Case cases[] = {
+      {"12,5", Status::NotANumber},
+      {"5E", Status::NotANumber},
+      {"1e+", Status::NotANumber},
+      {"E5", Status::NotANumber},
+      {"$10", Status::NotANumber},
+      {"1.2.3", Status::NotANumber},
+      {"12volts", Status::NotANumber},
+      {"", Status::NotANumber},
+      {"-", Status::NotANumber},
+      {"+-1", Status::NotANumber},
+      {"1e$", Status::NotANumber},
+      {"1e$G", Status::NotANumber},
+      {"1e$-A", Status::NotANumber},
+      {"1e--5", Status::NotANumber},
+      {"1e5.5", Status::NotANumber},
+      {"0x10", Status::NotANumber},
+      {"1e99999999999999999999x", Status::NotANumber},
+      {"1e4998", Status::OutOfRange},
+      {"1.2e4932", Status::OutOfRange},
+      {"1e4999", Status::OutOfRange},
+      {"-1e$1387", Status::OutOfRange},
+      {"1e-5000", Status::OutOfRange},
+      {"0e5000", Status::OutOfRange},
+      {"1e99999999999999999999999999999", Status::OutOfRange},
+      {"1e-$FFFFFFFFFFFFFFFFFFFFFFFFFFFF", Status::OutOfRange},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ReadNumber(c.word).status, c.status) << c.word;
+}
+
+// The digits are gathered one by one in extended precision, then scaled once.
+TEST(ReadNumber, TypedEntriesGiveTheirResultFields) {
+  struct Case {
+    std::string word;
+    std::string field;
+  };
+  const Case cases[] = {
+      {"0.0000025", "           0.000003"},
+      {"1.0000005", "           1.000001"},
+      {"123456789012345678901234", "123456789012345679000000.000000"},
+      {"1E36", " 1.00000000000000000E+0036"},
+      {"-1e40", "-1.00000000000000000E+0040"},
+      {"1" + std::string(63, '0'), " 1.00000000000000000E+0063"},
+      {"1e-4998", "           0.000000"},
+      {"-1e-4998", "          -0.000000"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FormatFixed(ReadNumber(c.word).value, 19, 6), c.field) << c.word;
+}
+
+}  // namespace
+}  // namespace ixen
