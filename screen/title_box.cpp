@@ -1,0 +1,36 @@
+#include "screen/title_box.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "console/fixed_format.h"
+
+namespace ixen {
+namespace {
+
+constexpr int kBlack = 0;
+constexpr int kGreen = 2;
+constexpr std::string_view kBlankLine = "                     ";
+
+}  // namespace
+
+void ShowTitleBox() {
+  Console& console = TheConsole();
+  SetTextWindow(console, TitleBoxWindow);
+  console.ClearWindow();
+  console.SetForeground(kBlack);
+  console.SetBackground(kGreen);
+  const std::string versionLine = "      Ixen " + FormatFixed(ProgramVersion, 4, 2) + "      ";
+  const std::array<std::string_view, 7> lines = {
+      kBlankLine, versionLine,
+      kBlankLine, "   by Ardlemy Vrel   ",
+      kBlankLine, "      10/16/91       ",
+      kBlankLine,
+  };
+  for (const std::string_view line : lines)
+    console.WriteLine(line);
+  console.SetBackground(kBlack);
+}
+
+}  // namespace ixen
