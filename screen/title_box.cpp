@@ -28,8 +28,9 @@ void ShowTitleBox() {
       kBlankLine, "      10/16/91       ",
       kBlankLine,
   };
-  for (const std::string_view line : lines)
+  for (const std::string_view line : lines) {
     console.WriteLine(line);
+  }
   console.SetBackground(kBlack);
 }
 
