@@ -1,0 +1,118 @@
+#include "calculators/entry.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/fixed_format.h"
+#include "screen/bound_console_test.h"
+
+namespace ixen {
+namespace {
+
+constexpr std::string_view kPrompt = "      Input the current in amps:  ";
+constexpr std::uint8_t kGrey = 0x07;
+constexpr std::uint8_t kLightRed = 0x0C;
+
+// Entries are read inside the output area, as the calculators read them.
+class EntryTest : public ::testing::Test {
+ protected:
+  EntryTest() { bound_.console.SetWindow(5, 9, 75, 24); }
+
+  // Row `row` of the window without its trailing spaces.
+  std::string Row(int row) const {
+    std::string text = bound_.machine.Screen().Text(row + 7, 4, 74);
+    return text.erase(text.find_last_not_of(' ') + 1);
+  }
+  // The attribute of every cell of row `row` from its first to its last character.
+  std::vector<std::uint8_t> RowAttributes(int row) const {
+    std::vector<std::uint8_t> attributes;
+    for (std::size_t column = 0; column < Row(row).size(); ++column)
+      attributes.push_back(bound_.At(5 + static_cast<int>(column), row + 8).attr);
+    return attributes;
+  }
+  void Type(std::string_view text) { bound_.machine.PushText(text); }
+  int CursorRow() const { return bound_.console.CursorRow(); }
+  int CursorColumn() const { return bound_.console.CursorColumn(); }
+
+  BoundConsole bound_;
+};
+
+TEST_F(EntryTest, PassesOverBlankLinesAndDropsTheWordsAfterTheNumber) {
+  Type("\r   \r  12 volts 7\r3\r");
+  EXPECT_EQ(PromptForValue(kPrompt), 12);
+  EXPECT_EQ(Row(1), std::string(kPrompt.substr(0, kPrompt.size() - 2)));
+  EXPECT_EQ(Row(2), "");
+  EXPECT_EQ(Row(3), "  12 volts 7");
+  EXPECT_EQ(Row(4), "");
+  EXPECT_EQ(CursorRow(), 5);
+  EXPECT_EQ(CursorColumn(), 1);
+  EXPECT_EQ(PromptForValue(kPrompt), 3);
+  EXPECT_EQ(Row(5), std::string(kPrompt) + "3");
+  EXPECT_EQ(bound_.machine.PendingInput(), 0u);
+}
+
+TEST_F(EntryTest, CountsOnlyTheFirstSixtyFourCharactersOfTheWord) {
+  Type("1" + std::string(69, '0') + "\r" + std::string(64, '0') + "junk 5\r");
+  EXPECT_EQ(FormatFixed(PromptForValue(kPrompt), 19, 6), " 1.00000000000000000E+0063");
+  EXPECT_EQ(PromptForValue(kPrompt), 0);
+  // Each entry wraps onto a second row; no message follows the second one.
+  EXPECT_EQ(Row(5), "000000000000000000000000000junk 5");
+  EXPECT_EQ(Row(6), "");
+  EXPECT_EQ(CursorRow(), 7);
+}
+
+TEST_F(EntryTest, CtrlFBringsBackThePreviousEntryLine) {
+  Type("2.5E-3 ohms\r");
+  EXPECT_EQ(PromptForValue(kPrompt), 0.0025L);
+  bound_.machine.PushKey(CtrlKey('f'));
+  bound_.machine.PushKey(kKeyEnter);
+  EXPECT_EQ(PromptForValue(kPrompt), 0.0025L);
+  EXPECT_EQ(Row(3), std::string(kPrompt) + "2.5E-3 ohms");
+}
+
+// Each bad word is answered under its own row, in light red, after the prompt's leading
+// spaces; the prompt is written again in light grey and the next line is read.
+TEST_F(EntryTest, AsksAgainAfterAWordThatIsNotAnAcceptedNumber) {
+  struct Bad {
+    std::string line;
+    std::string message;
+  };
+  const std::string notANumber = "      Not a number. Please type it again.";
+  const std::string outOfRange = "      Number out of range. Please type it again.";
+  const Bad bad[] = {
+      {"12,5 7", notANumber},
+      {"1e4999", outOfRange},
+      {"1.2e4932", outOfRange},
+      {"$10", notANumber},
+  };
+  for (const Bad& b : bad)
+    Type(b.line + "\r");
+  Type("-4\r");
+  EXPECT_EQ(PromptForValue(kPrompt), -4);
+  int row = 1;
+  for (const Bad& b : bad) {
+    EXPECT_EQ(Row(row), std::string(kPrompt) + b.line);
+    EXPECT_EQ(RowAttributes(row), std::vector<std::uint8_t>(Row(row).size(), kGrey));
+    ++row;
+    EXPECT_EQ(Row(row), b.message);
+    EXPECT_EQ(RowAttributes(row), std::vector<std::uint8_t>(b.message.size(), kLightRed));
+    ++row;
+  }
+  EXPECT_EQ(Row(row), std::string(kPrompt) + "-4");
+  EXPECT_EQ(Row(row + 1), "");
+  EXPECT_EQ(CursorRow(), row + 2);
+  EXPECT_EQ(bound_.console.Attribute(), kGrey);
+}
+
+TEST_F(EntryTest, WriteFixedFillsANineteenColumnFieldWithoutALineEnd) {
+  bound_.console.Write("x");
+  WriteFixed(-2.5L, 6);
+  WriteFixed(1.0L / 3, 8);
+  EXPECT_EQ(Row(1), "x          -2.500000         0.33333333");
+  EXPECT_EQ(CursorRow(), 1);
+}
+
+}  // namespace
+}  // namespace ixen
