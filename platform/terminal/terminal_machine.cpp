@@ -1,0 +1,237 @@
+#include "platform/terminal/terminal_machine.h"
+
+#include <langinfo.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <clocale>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <string_view>
+#include <thread>
+#include <utility>
+
+#include "platform/terminal/cp437.h"
+#include "platform/terminal/linux_console.h"
+
+// Only the library's functions, none of its function-like macros (move, erase, timeout...).
+#define NCURSES_NOMACROS
+#include <curses.h>
+
+namespace ixen {
+namespace {
+
+// How long the rest of an escape sequence may take before a lone ESC counts as the Esc key.
+constexpr int kEscapeWaitMs = 40;
+
+// Mouse button-event tracking with SGR reports, and bracketed paste.
+constexpr std::string_view kInputModesOn = "\033[?1002h\033[?1006h\033[?2004h";
+constexpr std::string_view kInputModesOff = "\033[?2004l\033[?1006l\033[?1002l";
+
+void Send(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+// The cells go out as UTF-8 whatever the user's locale, so the character type is UTF-8.
+void UseUtf8Locale() {
+  const char* locale = std::setlocale(LC_CTYPE, "");
+  if (locale == nullptr || std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) {
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+  }
+}
+
+bool NoColourWanted() {
+  const char* value = std::getenv("NO_COLOR");
+  return value != nullptr && *value != '\0';
+}
+
+bool OnLinuxConsole() {
+  const char* term = std::getenv("TERM");
+  return term != nullptr && std::string_view(term).starts_with("linux");
+}
+
+// The key strings the terminal's description gives.
+InputParser::KeyStrings TerminalKeys() {
+  constexpr std::array<std::pair<const char*, KeyCode>, 16> kCapabilities = {{
+      {"kf1", kKeyF1},
+      {"kf2", kKeyF2},
+      {"kf3", kKeyF3},
+      {"kf4", kKeyF4},
+      {"kf5", kKeyF5},
+      {"kf6", kKeyF6},
+      {"kf7", kKeyF7},
+      {"kf8", kKeyF8},
+      {"kf9", kKeyF9},
+      {"kf10", kKeyF10},
+      {"kcuu1", kKeyUp},
+      {"kcud1", kKeyDown},
+      {"kcub1", kKeyLeft},
+      {"kcuf1", kKeyRight},
+      {"khome", kKeyHome},
+      {"kend", kKeyEnd},
+  }};
+  InputParser::KeyStrings keys;
+  for (const auto& [capability, key] : kCapabilities) {
+    const char* bytes = tigetstr(capability);
+    if (bytes != nullptr && reinterpret_cast<std::intptr_t>(bytes) != -1) {
+      keys.emplace_back(bytes, key);
+    }
+  }
+  return keys;
+}
+
+// No echo, no line editing, no signal, flow-control or CR translation: every key arrives.
+void UseRawInput() {
+  termios modes{};
+  tcgetattr(STDIN_FILENO, &modes);
+  modes.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR |
+                                          ICRNL | IXON | IXOFF);
+  modes.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  modes.c_cc[VMIN] = 1;
+  modes.c_cc[VTIME] = 0;
+  tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+}
+
+// Whether input arrives within the time (-1: however long it takes); an error counts as
+// input, so that the read reports it.
+bool InputWithin(int milliseconds) {
+  pollfd input{.fd = STDIN_FILENO, .events = POLLIN, .revents = 0};
+  for (;;) {
+    const int ready = poll(&input, 1, milliseconds);
+    if (ready >= 0) return ready > 0;
+    if (errno != EINTR) return true;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<TerminalMachine> TerminalMachine::Open() {
+  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
+    throw std::runtime_error("standard input and output must be a terminal");
+  }
+  auto shellModes = std::make_unique<termios>();
+  if (tcgetattr(STDIN_FILENO, shellModes.get()) != 0) {
+    throw std::runtime_error(std::string("cannot read the terminal modes: ") +
+                             std::strerror(errno));
+  }
+  UseUtf8Locale();
+  screen* terminal = newterm(nullptr, stdout, stdin);
+  if (terminal == nullptr) throw std::runtime_error("unknown terminal type");
+  set_term(terminal);
+  return std::unique_ptr<TerminalMachine>(
+      new TerminalMachine(terminal, std::move(shellModes), getmaxx(stdscr), getmaxy(stdscr)));
+}
+
+TerminalMachine::TerminalMachine(screen* terminal, std::unique_ptr<termios> shellModes, int width,
+                                 int height)
+    : Machine(width, height),
+      terminal_(terminal),
+      shellModes_(std::move(shellModes)),
+      parser_(TerminalKeys()),
+      depth_(DepthFor(tigetnum("colors"), NoColourWanted())),
+      mode_(ModeFor(tigetnum("colors"), NoColourWanted())),
+      linuxConsole_(OnLinuxConsole()) {
+  raw();
+  noecho();
+  nonl();
+  UseRawInput();
+  def_prog_mode();
+  if (depth_ != ColourDepth::None) start_color();
+  wrefresh(stdscr);
+  Send(kInputModesOn);
+}
+
+TerminalMachine::~TerminalMachine() {
+  Send(kInputModesOff);
+  wattrset(stdscr, A_NORMAL);
+  curs_set(1);
+  endwin();
+  delscreen(terminal_);
+  tcsetattr(STDIN_FILENO, TCSANOW, shellModes_.get());
+}
+
+void TerminalMachine::Flush() {
+  const ScreenBuffer& screen = Screen();
+  const bool all =
+      !shown_ || shown_->Width() != screen.Width() || shown_->Height() != screen.Height();
+  for (int y = 0; y < screen.Height(); ++y) {
+    for (int x = 0; x < screen.Width(); ++x) {
+      if (all || screen.At(x, y) != shown_->At(x, y)) DrawCell(x, y, screen.At(x, y));
+    }
+  }
+  shown_ = screen;
+  wrefresh(stdscr);
+}
+
+void TerminalMachine::DrawCell(int x, int y, Cell cell) {
+  const CellStyle style = StyleFor(cell.attr, depth_);
+  const attr_t attributes =
+      (style.bold ? A_BOLD : A_NORMAL) | (style.reverse ? A_REVERSE : A_NORMAL);
+  int pair = depth_ == ColourDepth::None ? 0 : alloc_pair(style.foreground, style.background);
+  if (pair < 0) pair = 0;
+  const std::array<wchar_t, 2> text = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), L'\0'};
+  cchar_t wide{};
+  setcchar(&wide, text.data(), attributes, 0, &pair);
+  mvwadd_wchnstr(stdscr, y, x, &wide, 1);
+}
+
+void TerminalMachine::SetCursorVisible(bool visible) {
+  curs_set(visible ? 1 : 0);
+}
+
+void TerminalMachine::ToneOn(unsigned hertz) {
+  if (linuxConsole_) {
+    Send(LinuxConsoleToneOn(hertz));
+  } else {
+    beep();
+  }
+}
+
+void TerminalMachine::ToneOff() {
+  if (linuxConsole_) Send(LinuxConsoleToneOff());
+}
+
+void TerminalMachine::Wait(unsigned milliseconds) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+InputEvent TerminalMachine::ReadInput() {
+  for (;;) {
+    if (const auto event = parser_.Next()) return *event;
+    if (parser_.Waiting() && !InputWithin(kEscapeWaitMs)) {
+      parser_.Timeout();
+    } else {
+      ReadMore();
+    }
+  }
+}
+
+void TerminalMachine::ReadMore() {
+  std::array<char, 4096> bytes{};
+  for (;;) {
+    const ssize_t count = read(STDIN_FILENO, bytes.data(), bytes.size());
+    if (count > 0) {
+      parser_.Feed(std::string_view(bytes.data(), static_cast<std::size_t>(count)));
+      return;
+    }
+    if (count == 0) throw InputClosed("the terminal's input has ended");
+    if (errno == EAGAIN) {
+      InputWithin(-1);
+    } else if (errno != EINTR) {
+      throw InputClosed(std::string("cannot read the terminal: ") + std::strerror(errno));
+    }
+  }
+}
+
+}  // namespace ixen
