@@ -1,0 +1,16 @@
+#pragma once
+
+namespace ixen {
+
+void SolveVoltageFromIR();
+void SolveCurrentFromVR();
+void SolveResistanceFromVI();
+void SolveWattageFromVI();
+void SolveVoltageFromPI();
+void SolveCurrentFromPV();
+void ConvertFromPeakToPeak();
+void ConvertFromRms();
+void ConvertFromPeak();
+void SolveResonance();
+
+}  // namespace ixen

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace ixen {
+
+void ShowProgramInfo();
+void ShowAuthorInfo();
+void ShowOhmsLawHelp();
+void ShowPowerLawHelp();
+void ShowResonanceHelp();
+
+}  // namespace ixen
