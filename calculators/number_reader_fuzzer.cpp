@@ -1,0 +1,43 @@
+// libFuzzer target for the number reader, built outside the layer's test program:
+//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I. \
+//     calculators/number_reader_fuzzer.cpp calculators/number_reader.cpp \
+//     console/fixed_format.cpp console/powers_of_ten.cpp -o number_reader_fuzzer
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "calculators/number_reader.h"
+#include "console/fixed_format.h"
+
+namespace {
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+// A value read from decimal text lies within a small relative distance of the correctly
+// rounded one; only the digit-by-digit gathering and the scaling round on the way.
+void CheckNearReference(const std::string& word, long double value) {
+  if (word.find('$') != std::string::npos) return;
+  const long double reference = std::strtold(word.c_str(), nullptr);
+  if (std::fabs(reference) < LDBL_MIN * 0x1p64L) return;
+  Check(std::fabs(value - reference) <= std::fabs(reference) * 1e-15L);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string word(reinterpret_cast<const char*>(data),
+                         std::min(size, ixen::kNumberWordLength));
+  const ixen::NumberReading reading = ixen::ReadNumber(word);
+  if (reading.status != ixen::NumberReading::Status::Number) return 0;
+  Check(std::isfinite(reading.value));
+  CheckNearReference(word, reading.value);
+  // What the formatter writes for a value reads back as a number again.
+  std::string text = ixen::FormatFixed(reading.value, 0, 6);
+  if (text.front() == ' ') text.erase(0, 1);
+  Check(ixen::ReadNumber(text).status != ixen::NumberReading::Status::NotANumber);
+  return 0;
+}
