@@ -1,0 +1,40 @@
+#include "pages/page_writer.h"
+
+#include <cstdint>
+
+#include "console/console.h"
+#include "console/fixed_format.h"
+#include "screen/page_frame.h"
+
+namespace ixen {
+namespace {
+
+void WriteStep(Console& console, const PageStep& step) {
+  switch (step.kind) {
+    case PageStep::Kind::kColour:
+      console.SetForeground(step.colour);
+      break;
+    case PageStep::Kind::kLine:
+      console.WriteLine(step.text);
+      break;
+    case PageStep::Kind::kText:
+      console.Write(step.text);
+      break;
+    case PageStep::Kind::kVersion:
+      console.Write(FormatFixed(ProgramVersion, 4, 2));
+      break;
+  }
+}
+
+}  // namespace
+
+void WritePage(int colour, std::span<const PageStep> steps) {
+  PageColour = static_cast<std::int16_t>(colour);
+  BeginPage(PageColour);
+  Console& console = TheConsole();
+  for (const PageStep& step : steps) {
+    WriteStep(console, step);
+  }
+}
+
+}  // namespace ixen

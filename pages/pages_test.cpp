@@ -1,0 +1,296 @@
+#include "pages/pages.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "console/console.h"
+#include "pages/author_biography.h"
+#include "platform/memory_machine.h"
+#include "screen/page_frame.h"
+#include "screen/title_box.h"
+
+namespace ixen {
+namespace {
+
+constexpr Cell kMarker{'#', 0x1E};
+
+// An 80 by 25 machine whose console is bound as TheConsole() while this object lives.
+struct BoundConsole {
+  BoundConsole() { BindConsole(&console); }
+  ~BoundConsole() { BindConsole(nullptr); }
+  BoundConsole(const BoundConsole&) = delete;
+  BoundConsole& operator=(const BoundConsole&) = delete;
+
+  void Fill(Cell cell) {
+    for (int y = 0; y < 25; ++y) {
+      for (int x = 0; x < 80; ++x) {
+        machine.Screen().Put(x, y, cell);
+      }
+    }
+  }
+  // The cell at a 1-based screen column and row.
+  Cell At(int column, int row) const { return machine.Screen().At(column - 1, row - 1); }
+
+  // Where the screen first differs from `expected` (1-based column and row), or "".
+  std::string FirstDifference(const std::function<Cell(int, int)>& expected) const {
+    for (int row = 1; row <= 25; ++row) {
+      for (int column = 1; column <= 80; ++column) {
+        const Cell want = expected(column, row);
+        const Cell got = At(column, row);
+        if (got != want) {
+          return "column " + std::to_string(column) + " row " + std::to_string(row) + ": '" +
+                 static_cast<char>(got.ch) + "' " + std::to_string(got.attr) + " instead of '" +
+                 static_cast<char>(want.ch) + "' " + std::to_string(want.attr);
+        }
+      }
+    }
+    return "";
+  }
+
+  MemoryMachine machine;
+  Console console{machine};
+};
+
+const std::string kDash = " " + std::string(68, '-');
+const std::string kBlank(69, ' ');
+const std::string kAsteriskQuestion =
+    "  What is the * in the previous equation?                            ";
+const std::string kAsteriskAnswer1 =
+    "  The asterisk, *,  is the computer programmers symbol which means   ";
+const std::string kAsteriskAnswer2 =
+    "  to perform multiplication.  It is used here with that same meaning.";
+const std::string kSignature =
+    "            Ardlemy Vrel                    10 October 1991          ";
+
+// A text row of a page, from screen row 10 down, and the attribute it is written in.
+struct Row {
+  std::uint8_t attr;
+  std::string text;
+};
+
+struct Page {
+  const char* name;
+  void (*show)();
+  std::vector<Row> rows;
+  // Where the cursor is left, in window coordinates, and the attribute left in effect.
+  int cursorRow;
+  int cursorColumn;
+  std::uint8_t attr;
+  // Cells (screen column, row) beyond columns 74 and 75 that must stay blank.
+  std::vector<std::pair<int, int>> alsoBlank;
+};
+
+std::vector<Row> AuthorRows() {
+  std::vector<Row> rows = {
+      {7, "  Who is Ardlemy Vrel?                                               "},
+      {7, kBlank},
+  };
+  for (const std::string_view line : kAuthorBiography) {
+    rows.push_back({7, std::string(line)});
+  }
+  return rows;
+}
+
+const std::vector<Page>& Pages() {
+  static const std::vector<Page> pages = {
+      {"program",
+       ShowProgramInfo,
+       {
+           {7, "  What is Ixen 2.15?                                                 "},
+           {7, kBlank},
+           {7, "  It is a program by Ardlemy Vrel.  It is designed to be an aid to   "},
+           {7, "  electronic technicians, electronics students and electrical        "},
+           {7, "  engineers who need to check their own calculations quickly.        "},
+           {7, kBlank},
+           {7, kBlank},
+           {7, "  What does it do?                                                   "},
+           {7, kBlank},
+           {7, "  It frees the user from repetitive calculations for many equations  "},
+           {7, "  in electronics and related sciences.  This version includes the    "},
+           {7, "  equations that are listed in the IXEN.DOC file.                    "},
+       },
+       14,
+       1,
+       0x07,
+       {}},
+      {"author", ShowAuthorInfo, AuthorRows(), 13, 34, 0x07, {{38, 21}, {5, 22}}},
+      {"ohms law",
+       ShowOhmsLawHelp,
+       {
+           {7, kDash},
+           {9, "  What is the Ohms Law?                                              "},
+           {9, kBlank},
+           {9, "  Ohms Law states that Voltage is equal to the product of the current"},
+           {9, "  and the resistance.  The mathematical expression is V=I*R  where   "},
+           {9, "  V is the voltage, I is the current, and R is the resistance.       "},
+           {9, kDash},
+           {9, kAsteriskQuestion},
+           {9, kBlank},
+           {9, kAsteriskAnswer1},
+           {9, kAsteriskAnswer2},
+           {9, kDash},
+           {14, kSignature},
+       },
+       15,
+       1,
+       0x0E,
+       {}},
+      {"power law",
+       ShowPowerLawHelp,
+       {
+           {7, kDash},
+           {14, "  What is the Power Law?                                             "},
+           {14, kBlank},
+           {14, "  The power law states that power is equal to the product of voltage "},
+           {14, "  and current.  The mathematical expression is P=V*I  where P is     "},
+           {14, "  power in watts, V is voltage in volts,  and I is current in amps.  "},
+           {14, kDash},
+           {14, kAsteriskQuestion},
+           {14, kBlank},
+           {14, kAsteriskAnswer1},
+           {14, kAsteriskAnswer2},
+           {14, kDash},
+           {6, kSignature},
+       },
+       15,
+       1,
+       0x06,
+       {}},
+      {"resonance",
+       ShowResonanceHelp,
+       {
+           {7, kDash},
+           {9, "  What is the resonant frequency?                                    "},
+           {9, kBlank},
+           {9, "  It is the frequency, at which, the reactance of the inductive (L)  "},
+           {9, "  and capacitive (C) components are equal to each other in magitude. "},
+           {7, kDash},
+           {9, "  What is that in plain terms?                                       "},
+           {9, kBlank},
+           {9, "  This is the frequency at which a tuned circuit amplifier would     "},
+           {9, "  produce its maximum output.  Also, it could be the frequency of    "},
+           {9, "  maximum rejection by a passive filter circuit.                     "},
+           {7, kDash},
+           {14, "  These are Ardlemy Vrel's definitions.    10 October 1991          "},
+       },
+       15,
+       1,
+       0x0E,
+       {{73, 22}}},
+  };
+  return pages;
+}
+
+bool InOutputArea(int column, int row) {
+  return column >= 5 && column <= 75 && row >= 9 && row <= 24;
+}
+
+// The screen a page should leave: its rows in the output area over cells cleared in `blank`,
+// `outside` everywhere else.
+std::function<Cell(int, int)> PageScreen(const Page& page, std::uint8_t blank,
+                                         std::function<Cell(int, int)> outside) {
+  return [&page, blank, outside](int column, int row) {
+    if (!InOutputArea(column, row)) return outside(column, row);
+    const auto index = static_cast<std::size_t>(row - 10);
+    const auto offset = static_cast<std::size_t>(column - 5);
+    if (row >= 10 && index < page.rows.size() && offset < page.rows[index].text.size()) {
+      const Row& text = page.rows[index];
+      return Cell{static_cast<std::uint8_t>(text.text[offset]), text.attr};
+    }
+    return Cell{' ', blank};
+  };
+}
+
+Cell Marker(int, int) {
+  return kMarker;
+}
+
+TEST(PagesTest, EachPageWritesItsRowsInTheirColoursWithinTheOutputArea) {
+  constexpr std::uint8_t kBlankAttr = 0x0D;  // a foreground no page uses
+  for (const Page& page : Pages()) {
+    BoundConsole bound;
+    bound.Fill(kMarker);
+    bound.console.SetForeground(kBlankAttr);
+    PageColour = 0;
+    page.show();
+    EXPECT_EQ(bound.FirstDifference(PageScreen(page, kBlankAttr, Marker)), "") << page.name;
+
+    std::vector<std::pair<int, int>> blanks = page.alsoBlank;
+    for (int row = 9; row <= 24; ++row) {
+      blanks.insert(blanks.end(), {{74, row}, {75, row}});
+    }
+    for (int column = 5; column <= 75; ++column) {
+      blanks.insert(blanks.end(), {{column, 9}, {column, 23}, {column, 24}});
+    }
+    for (const auto& [column, row] : blanks) {
+      EXPECT_EQ(bound.At(column, row), (Cell{' ', kBlankAttr}))
+          << page.name << " column " << column << " row " << row;
+    }
+
+    const Console& console = bound.console;
+    EXPECT_EQ(console.WindowLeft(), OutputArea.left) << page.name;
+    EXPECT_EQ(console.WindowTop(), OutputArea.top) << page.name;
+    EXPECT_EQ(console.WindowRight(), OutputArea.right) << page.name;
+    EXPECT_EQ(console.WindowBottom(), OutputArea.bottom) << page.name;
+    EXPECT_EQ(console.CursorRow(), page.cursorRow) << page.name;
+    EXPECT_EQ(console.CursorColumn(), page.cursorColumn) << page.name;
+    EXPECT_EQ(console.Attribute(), page.attr) << page.name;
+    EXPECT_EQ(PageColour, 7) << page.name;
+    EXPECT_TRUE(bound.machine.Tones().empty()) << page.name;
+  }
+}
+
+TEST(PagesTest, APageOverAnotherPageClearsToBlackInTheColourLeftBehind) {
+  for (const Page& previous : Pages()) {
+    for (const Page& page : Pages()) {
+      BoundConsole bound;
+      bound.Fill(kMarker);
+      previous.show();
+      page.show();
+      EXPECT_EQ(bound.FirstDifference(PageScreen(page, previous.attr, Marker)), "")
+          << page.name << " after " << previous.name;
+    }
+  }
+}
+
+TEST(PagesTest, APageRightAfterStartUpWipesTheWholeTitleBox) {
+  for (const Page& page : Pages()) {
+    BoundConsole bound;
+    bound.Fill(kMarker);
+    bound.console.SetBackground(1);
+    ClearLowerScreen();
+    ShowTitleBox();
+    page.show();
+    const auto startUp = [](int, int row) {
+      return row >= 9 && row <= 24 ? Cell{' ', 0x17} : kMarker;
+    };
+    EXPECT_EQ(bound.FirstDifference(PageScreen(page, 0x00, startUp)), "") << page.name;
+  }
+}
+
+TEST(AuthorBiographyTest, TenLinesInTheirWidthsWithoutContactDetails) {
+  constexpr std::array<std::size_t, 10> kWidths = {69, 69, 69, 69, 69, 68, 69, 69, 69, 33};
+  std::string all;
+  for (std::size_t i = 0; i < kWidths.size(); ++i) {
+    const std::string_view line = kAuthorBiography[i];
+    EXPECT_EQ(line.size(), kWidths[i]) << i + 1;
+    EXPECT_EQ(line.substr(0, 2), "  ") << i + 1;
+    EXPECT_NE(line[2], ' ') << i + 1;
+    EXPECT_EQ(line.find_first_of("0123456789@/:"), std::string_view::npos) << i + 1;
+    all += line;
+  }
+  const std::string_view last = kAuthorBiography[9];
+  EXPECT_NE(last[31], ' ');
+  EXPECT_EQ(last[32], ' ');
+  EXPECT_NE(all.find("IXEN.DOC"), std::string::npos);
+  EXPECT_NE(all.find("welcome"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace ixen
