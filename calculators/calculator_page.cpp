@@ -1,0 +1,70 @@
+#include "calculators/calculator_page.h"
+
+#include "calculators/entry.h"
+#include "console/console.h"
+#include "screen/page_frame.h"
+
+namespace ixen {
+namespace {
+
+constexpr int kNoteColour = 14;   // yellow
+constexpr int kEntryColour = 7;   // light grey
+constexpr int kFaultColour = 12;  // light red
+
+std::string_view FaultText(Fault fault) {
+  switch (fault) {
+    case Fault::DivisionByZero:
+      return "infinite (division by zero)";
+    case Fault::ZeroByZero:
+      return "undefined (zero divided by zero)";
+    case Fault::NegativeRoot:
+      return "not real (L times C is negative)";
+    case Fault::OutOfRange:
+      return "out of range";
+    case Fault::None:
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
+void OpenPage(int colour) {
+  PageColour = static_cast<std::int16_t>(colour);
+  BeginPage(PageColour);
+}
+
+void WriteEntryNote(std::string_view note) {
+  Console& console = TheConsole();
+  console.SetForeground(kNoteColour);
+  console.WriteLine(note);
+  console.SetForeground(kEntryColour);
+  console.WriteLine();
+}
+
+void WriteResultLine(std::string_view label, const Checked& result, int decimals,
+                     std::string_view unit) {
+  Console& console = TheConsole();
+  console.Write(label);
+  if (result.fault == Fault::None) {
+    WriteFixed(result.value, decimals);
+    console.WriteLine(unit);
+    return;
+  }
+  console.SetForeground(kFaultColour);
+  console.Write(FaultText(result.fault));
+  console.SetForeground(kEntryColour);
+  console.WriteLine();
+}
+
+void WriteClosing(const Closing& closing) {
+  Console& console = TheConsole();
+  for (int i = 0; i < closing.emptyLines; ++i) {
+    console.WriteLine();
+  }
+  console.SetForeground(closing.colour);
+  console.WriteLine(closing.text);
+  console.SetForeground(closing.finalColour);
+}
+
+}  // namespace ixen

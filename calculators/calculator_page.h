@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+
+#include "calculators/checked_math.h"
+
+namespace ixen {
+
+// The end of a calculator page, after its cue: empty lines, then the closing line in its
+// colour, then the colour the page leaves behind.
+struct Closing {
+  int emptyLines;
+  int colour;
+  std::string_view text;
+  int finalColour;
+};
+
+// The note and the closing of the sine-wave and resonance pages.
+inline constexpr std::string_view kEntryNote =
+    "            Note:  Menus are disabled during data entry.";
+inline constexpr Closing kLongClosing{3, 14, "    Menus are now enabled.  Please continue or exit.",
+                                      7};
+
+// Assigns the colour to PageColour and opens the page frame with it.
+void OpenPage(int colour);
+// The yellow note that the menus are disabled, then light grey and an empty line, ready for
+// the entries.
+void WriteEntryNote(std::string_view note);
+// The label, then the result in the 19-column field and the unit, then a line end. A result
+// that could not be computed shows its fault in light red instead of field and unit.
+void WriteResultLine(std::string_view label, const Checked& result, int decimals,
+                     std::string_view unit = {});
+void WriteClosing(const Closing& closing);
+
+}  // namespace ixen

@@ -1,0 +1,41 @@
+#include "calculators/checked_math.h"
+
+#include <cmath>
+
+namespace ixen {
+namespace {
+
+// The first fault of the two operands, if any.
+Fault FirstFault(const Checked& left, const Checked& right) {
+  return left.fault != Fault::None ? left.fault : right.fault;
+}
+
+// Finite operands give an infinite result only by overflow.
+Checked InRange(long double result) {
+  if (std::isinf(result)) return Fault::OutOfRange;
+  return result;
+}
+
+}  // namespace
+
+Checked Multiply(const Checked& left, const Checked& right) {
+  if (const Fault fault = FirstFault(left, right); fault != Fault::None) return fault;
+  return InRange(left.value * right.value);
+}
+
+Checked Divide(const Checked& dividend, const Checked& divisor) {
+  if (const Fault fault = FirstFault(dividend, divisor); fault != Fault::None) return fault;
+  if (divisor.value == 0) {
+    return dividend.value == 0 ? Fault::ZeroByZero : Fault::DivisionByZero;
+  }
+  return InRange(dividend.value / divisor.value);
+}
+
+Checked SquareRoot(const Checked& operand) {
+  if (operand.fault != Fault::None) return operand;
+  // -0 is not below zero: its root is -0.
+  if (operand.value < 0) return Fault::NegativeRoot;
+  return std::sqrt(operand.value);
+}
+
+}  // namespace ixen

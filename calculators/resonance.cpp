@@ -1,0 +1,45 @@
+#include "calculators/calculator_page.h"
+#include "calculators/calculators.h"
+#include "calculators/checked_math.h"
+#include "calculators/constants.h"
+#include "calculators/entry.h"
+#include "console/console.h"
+#include "screen/cues.h"
+
+// The resonant frequency of an inductance and a capacitance: 1 / (2 pi sqrt(L C)).
+namespace ixen {
+namespace {
+
+constexpr int kTitleColour = 12;     // light red
+constexpr int kUnderlineColour = 4;  // red
+constexpr int kFrequencyDecimals = 8;
+
+// L times C, its root, that root times two pi, then one divided by the last: each step rounded
+// once, in this order.
+Checked ResonantFrequency(long double inductance, long double capacitance) {
+  const Checked product = Multiply(inductance, capacitance);
+  const Checked root = SquareRoot(product);
+  const Checked period = Multiply(root, kTwoPi);
+  return Divide(1.0L, period);
+}
+
+}  // namespace
+
+void SolveResonance() {
+  Console& console = TheConsole();
+  OpenPage(kTitleColour);
+  console.WriteLine("                 Finding Resonance from L & C values");
+  console.SetForeground(kUnderlineColour);
+  console.WriteLine("                 ===================================");
+  console.WriteLine();
+  WriteEntryNote(kEntryNote);
+  const long double inductance = PromptForValue("    Input the Inductor value in henries.  L =  ");
+  const long double capacitance = PromptForValue("    Input the Capacitor value in Farads.  C =  ");
+  WriteResultLine("    The resonant frequency is ", ResonantFrequency(inductance, capacitance),
+                  kFrequencyDecimals);
+  console.WriteLine(" ");
+  OneToneCue();
+  WriteClosing(kLongClosing);
+}
+
+}  // namespace ixen

@@ -1,0 +1,118 @@
+#include <cmath>
+
+#include "calculators/calculator_page.h"
+#include "calculators/calculators.h"
+#include "calculators/checked_math.h"
+#include "calculators/constants.h"
+#include "calculators/entry.h"
+#include "console/console.h"
+#include "screen/cues.h"
+
+// The sine-wave conversions: one entry, two results under a results heading.
+namespace ixen {
+namespace {
+
+struct SineWavePage {
+  int colour;
+  int underlineColour;
+  std::string_view title;
+  std::string_view underline;
+  std::string_view prompt;
+  std::string_view hyphens;
+  Checked (*first)(long double entry);
+  std::string_view firstLabel;
+  Checked (*second)(long double entry, const Checked& first);
+  std::string_view secondLabel;
+  int secondDecimals;
+  Closing closing;
+};
+
+constexpr std::string_view kResultsHeading = "    The results are:";
+constexpr int kFirstDecimals = 6;
+
+constexpr std::string_view kUnderline33 = "                 =================================";
+constexpr std::string_view kHyphens = "    --------------- ";
+constexpr std::string_view kPeakLabel = "    The peak value of the sinewave is ";
+constexpr std::string_view kRmsLabel = "    The RMS value of the sinewave is ";
+
+// The square root of two, rounded, then halved; formed anew for each use.
+long double RmsFactor() {
+  const long double root = std::sqrt(2.0L);
+  return root / 2.0L;
+}
+
+constexpr SineWavePage kFromPeakToPeak{
+    .colour = 9,
+    .underlineColour = 1,
+    .title = "                 Finding Rms & Peak from P-P Volts",
+    .underline = kUnderline33,
+    .prompt = "    Input the Peak to Peak Value of the sinewave:  ",
+    .hyphens = kHyphens,
+    .first = [](long double entry) { return Divide(entry, 2.0L); },
+    .firstLabel = kPeakLabel,
+    .second = [](long double, const Checked& peak) { return Multiply(RmsFactor(), peak); },
+    .secondLabel = kRmsLabel,
+    .secondDecimals = 8,
+    .closing = kLongClosing,
+};
+constexpr SineWavePage kFromRms{
+    .colour = 10,
+    .underlineColour = 2,
+    .title = "                 Finding the Peak & P-P from Rms",
+    .underline = "                 ===============================",
+    .prompt = "    Input the RMS Voltage for the sinewave:  ",
+    .hyphens = "    ---------------",
+    .first = [](long double entry) { return Multiply(entry, kPeakPerRms); },
+    .firstLabel = kPeakLabel,
+    .second = [](long double, const Checked& peak) { return Multiply(peak, 2.0L); },
+    .secondLabel = "    The peak to peak voltage is ",
+    .secondDecimals = 6,
+    .closing = {1, 9, "    Menus are now enabled.", 9},
+};
+constexpr SineWavePage kFromPeak{
+    .colour = 11,
+    .underlineColour = 3,
+    .title = "                 Finding Rms & P-P from Peak Volts",
+    .underline = kUnderline33,
+    .prompt = "    Input the Peak Value of the sinewave:  ",
+    .hyphens = kHyphens,
+    .first = [](long double entry) { return Multiply(entry, 2.0L); },
+    .firstLabel = "    The peak to peak value of the sinewave is ",
+    .second = [](long double entry, const Checked&) { return Multiply(RmsFactor(), entry); },
+    .secondLabel = kRmsLabel,
+    .secondDecimals = 8,
+    .closing = kLongClosing,
+};
+
+void RunSineWavePage(const SineWavePage& page) {
+  Console& console = TheConsole();
+  OpenPage(page.colour);
+  console.WriteLine(page.title);
+  console.SetForeground(page.underlineColour);
+  console.WriteLine(page.underline);
+  console.WriteLine();
+  WriteEntryNote(kEntryNote);
+  const long double entry = PromptForValue(page.prompt);
+  const Checked first = page.first(entry);
+  console.WriteLine(kResultsHeading);
+  console.WriteLine(page.hyphens);
+  WriteResultLine(page.firstLabel, first, kFirstDecimals);
+  const Checked second = page.second(entry, first);
+  WriteResultLine(page.secondLabel, second, page.secondDecimals);
+  TwoToneCue();
+  WriteClosing(page.closing);
+}
+
+}  // namespace
+
+void ConvertFromPeakToPeak() {
+  RunSineWavePage(kFromPeakToPeak);
+}
+void ConvertFromRms() {
+  RunSineWavePage(kFromRms);
+}
+void ConvertFromPeak() {
+  RunSineWavePage(kFromPeak);
+}
+
+}  // namespace ixen
