@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# End to end: build/ixen in tmux at 80x25. The start-up screen with its colours, Alt+O
+# opening the Ohms Law box, F4 showing the Ohm's law page, F1 ending with exit code 0 and
+# the terminal given back.
+# Usage: ixen_test.sh PATH-TO-ixen
+set -u
+source "$(dirname "$0")/tmux_lib.sh"
+
+ixen=$1
+failures=0
+
+expect() {
+  if [[ $2 != "$3" ]]; then
+    echo "FAIL: $1: expected '$3', got '$2'"
+    failures=$((failures + 1))
+  fi
+}
+
+# Run from a shell, as a user would, so that its screen and modes come back afterwards.
+tmux_start 80 25 "bash -c 'echo shell-before; $(printf '%q' "$ixen"); echo ixen-exit=\$?; sleep 60'"
+tmux_wait_text 'F1 Exit' || exit 1
+
+# PC colours on ANSI: light grey 7, blue 4, red 1, green 2, black 0.
+expect "menu bar text" "$(tmux_screen | sed -n 1p)" \
+  "  Menu: Information  Controls  Ohms Law  Power Law  AC conversions  Resonance"
+expect "menu bar blank" "$(tmux_cell 0 0)" "  fg=0 bg=7"
+expect "hot letter I" "$(tmux_cell 0 8)" "I fg=1 bg=7"
+expect "desktop pattern" "$(tmux_cell 1 0)" "░ fg=4 bg=7"
+expect "desktop pattern row 8" "$(tmux_cell 7 79)" "░ fg=4 bg=7"
+expect "title box" "$(tmux_cell 13 20)" "I fg=0 bg=2"
+expect "status line" "$(tmux_screen | sed -n 25p)" \
+  " F1 Exit  F2 Info  F3 Ard  F4 Ohms  F5 Power  F6 Resonance  F10 Menu  ESC Clear"
+expect "status key label" "$(tmux_cell 24 1)" "F fg=1 bg=7"
+expect "status text" "$(tmux_cell 24 4)" "E fg=0 bg=7"
+
+tmux_keys M-o
+tmux_wait_text 'Find Resistance' || exit 1
+export LC_ALL=C.UTF-8
+row() { local line; line=$(tmux_screen | sed -n "$1p"); echo "${line:$2-1:$3-$2+1}"; }
+expect "box top" "$(row 2 30 52)" " ┌───────────────────┐ "
+expect "box entry" "$(row 3 30 52)" " │ Ohms Law Help  F4 │ "
+expect "box bottom" "$(row 7 30 52)" " └───────────────────┘ "
+expect "highlighted hot letter" "$(tmux_cell 2 32)" "O fg=1 bg=2"
+expect "highlighted entry" "$(tmux_cell 2 33)" "h fg=0 bg=2"
+expect "shadow" "$(tmux_cell 3 53)" "░ fg=8 bg=0"
+
+tmux_keys F4
+tmux_wait_text 'What is the Ohms Law?' || exit 1
+expect "box closed" "$(tmux_cell 2 32)" "░ fg=4 bg=7"
+expect "dash line in light grey" "$(tmux_cell 9 5)" "- fg=7 bg=0"
+expect "body in light blue" "$(tmux_cell 10 6)" "W fg=12 bg=0"
+expect "signature in yellow" "$(tmux_cell 21 16)" "A fg=11 bg=0"
+expect "page row" "$(row 13 5 73)" \
+  "  Ohms Law states that Voltage is equal to the product of the current"
+
+tmux_keys F1
+tmux_wait_text 'ixen-exit=' || exit 1
+expect "exit status" "$(tmux_screen | grep -o 'ixen-exit=.*')" "ixen-exit=0"
+tmux_screen | grep -q shell-before || expect "the shell's screen back" "no" "yes"
+expect "alternate screen after exit" "$(tmux_value '#{alternate_on}')" 0
+expect "cursor after exit" "$(tmux_value '#{cursor_flag}')" 1
+expect "mouse reports after exit" "$(tmux_value '#{mouse_button_flag}#{mouse_sgr_flag}')" 00
+
+if ((failures)); then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "ixen end to end: all checks passed"
