@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calculators/calculators.h"
+#include "calculators/page_check_test.h"
+
+namespace ixen {
+namespace {
+
+using Tone = MemoryMachine::Tone;
+
+struct SineWaveTexts {
+  void (*calculator)();
+  int colour;
+  int underlineColour;
+  std::string title;
+  std::string underline;
+  std::string prompt;
+  std::string hyphens;
+  std::string firstLabel;
+  std::string secondLabel;
+  // Rows after the results: the closing line's text and colour, the empty lines before it
+  // and the foreground left behind.
+  std::string closing;
+  int closingColour;
+  int emptyLines;
+  int finalColour;
+};
+
+const std::string kLongClosing = "    Menus are now enabled.  Please continue or exit.";
+const std::string kUnderline33 = "                 =================================";
+const std::string kHyphens = "    --------------- ";
+const std::string kPeakLabel = "    The peak value of the sinewave is ";
+const std::string kRmsLabel = "    The RMS value of the sinewave is ";
+
+const SineWaveTexts kFromPeakToPeak{ConvertFromPeakToPeak,
+                                    9,
+                                    1,
+                                    "                 Finding Rms & Peak from P-P Volts",
+                                    kUnderline33,
+                                    "    Input the Peak to Peak Value of the sinewave:  ",
+                                    kHyphens,
+                                    kPeakLabel,
+                                    kRmsLabel,
+                                    kLongClosing,
+                                    kYellow,
+                                    3,
+                                    kGrey};
+const SineWaveTexts kFromRms{ConvertFromRms,
+                             10,
+                             2,
+                             "                 Finding the Peak & P-P from Rms",
+                             "                 ===============================",
+                             "    Input the RMS Voltage for the sinewave:  ",
+                             "    ---------------",
+                             kPeakLabel,
+                             "    The peak to peak voltage is ",
+                             "    Menus are now enabled.",
+                             9,
+                             1,
+                             9};
+const SineWaveTexts kFromPeak{ConvertFromPeak,
+                              11,
+                              3,
+                              "                 Finding Rms & P-P from Peak Volts",
+                              kUnderline33,
+                              "    Input the Peak Value of the sinewave:  ",
+                              kHyphens,
+                              "    The peak to peak value of the sinewave is ",
+                              kRmsLabel,
+                              kLongClosing,
+                              kYellow,
+                              3,
+                              kGrey};
+
+std::vector<Line> SineWavePage(const SineWaveTexts& page, const std::string& entry,
+                               const Line& first, const Line& second) {
+  std::vector<Line> lines = {
+      {},
+      {{page.title, page.colour}},
+      {{page.underline, page.underlineColour}},
+      {},
+      {{"            Note:  Menus are disabled during data entry.", kYellow}},
+      {},
+      {{page.prompt + entry, kGrey}},
+      {},
+      {{"    The results are:", kGrey}},
+      {{page.hyphens, kGrey}},
+      first,
+      second};
+  lines.resize(lines.size() + page.emptyLines);
+  lines.push_back({{page.closing, page.closingColour}});
+  return lines;
+}
+
+TEST(SineWaveTest, WritesBothResultsAndClosesThePageInItsColours) {
+  struct Case {
+    const SineWaveTexts& page;
+    std::string entry;
+    std::string first;
+    std::string second;
+  };
+  const std::vector<Case> cases = {
+      {kFromRms, "1", "1.414000", "2.828000"},
+      {kFromRms, "120", "169.680000", "339.360000"},
+      {kFromRms, "-1", "-1.414000", "-2.828000"},
+      {kFromPeakToPeak, "2", "1.000000", "0.70710678"},
+      {kFromPeakToPeak, "339.4", "169.700000", "119.99602077"},
+      {kFromPeakToPeak, "-2", "-1.000000", "-0.70710678"},
+      {kFromPeakToPeak, "0", "0.000000", "0.00000000"},
+      // Wider than the field; eighteen digits show the factor in extended precision.
+      {kFromPeakToPeak, "2e17", "100000000000000000.000000", "70710678118654752.40000000"},
+      {kFromPeak, "10", "20.000000", "7.07106781"},
+      {kFromPeak, "2", "4.000000", "1.41421356"},
+      // 1.414 is not the square root of two: the way back does not give 1.
+      {kFromPeak, "1.414", "2.828000", "0.99984899"},
+      {kFromPeak, "-0", "-0.000000", "-0.00000000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page.title + " " + c.entry);
+    PageCheck check;
+    check.Run(c.page.calculator, c.entry + "\r");
+    const Line first = {{c.page.firstLabel + Field(c.first), kGrey}};
+    const Line second = {{c.page.secondLabel + Field(c.second), kGrey}};
+    // 231 and 233 scroll by one row as the closing line ends, which is yellow then.
+    check.ExpectPage(SineWavePage(c.page, c.entry, first, second), kYellow, c.page.emptyLines);
+    EXPECT_EQ(check.TheConsole().Attribute(), c.page.finalColour);
+    EXPECT_EQ(check.Machine().Tones(),
+              (std::vector<Tone>{{0, 799}, {50, 0}, {100, 999}, {150, 0}}));
+  }
+}
+
+}  // namespace
+}  // namespace ixen
