@@ -241,7 +241,8 @@ std::size_t InputParser::DecodePasted(std::string_view bytes, bool final) {
     }
     if (bytes.size() == 1 || kPasteEnd.starts_with(bytes)) return final ? bytes.size() : 0;
     // Pasted escape sequences are dropped whole, so they never act as keys.
-    return bytes[1] == '[' || bytes[1] == 'O' ? SequenceLength(bytes, final) : 2;
+    if (bytes[1] == '[' || bytes[1] == 'O') return SequenceLength(bytes, final);
+    return bytes[1] == kEsc ? 1 : 2;
   }
   const bool afterCr = std::exchange(afterCr_, byte == '\r');
   if (byte == '\r' || (byte == '\n' && !afterCr)) {

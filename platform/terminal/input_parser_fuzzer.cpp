@@ -1,0 +1,57 @@
+// libFuzzer target: any bytes, in any pieces, decode to the same valid events.
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/terminal/input_parser.h"
+
+namespace {
+
+bool Same(const ixen::InputEvent& a, const ixen::InputEvent& b) {
+  return a.kind == b.kind &&
+         (a.kind == ixen::InputEvent::Kind::Key ? a.key == b.key : a.mouse == b.mouse);
+}
+
+bool Valid(const ixen::InputEvent& event) {
+  if (event.kind == ixen::InputEvent::Kind::Key) return event.key != 0;
+  return event.mouse.x >= 0 && event.mouse.y >= 0;
+}
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  ixen::InputParser whole;
+  whole.Feed(bytes);
+  whole.Timeout();
+
+  // The same bytes in pieces of 1 to 7, the length taken from the piece's first byte.
+  ixen::InputParser pieces;
+  // And with the input going quiet after every piece, which may decode differently.
+  ixen::InputParser quiet;
+  for (std::size_t at = 0; at < size;) {
+    const std::string_view piece = bytes.substr(at, data[at] % 7 + 1);
+    pieces.Feed(piece);
+    quiet.Feed(piece);
+    quiet.Timeout();
+    Check(!quiet.Waiting());
+    at += piece.size();
+  }
+  pieces.Timeout();
+  Check(!whole.Waiting() && !pieces.Waiting());
+
+  for (;;) {
+    const auto a = whole.Next();
+    const auto b = pieces.Next();
+    Check(a.has_value() == b.has_value());
+    if (!a) break;
+    Check(Same(*a, *b) && Valid(*a));
+  }
+  while (const auto event = quiet.Next())
+    Check(Valid(*event));
+  return 0;
+}

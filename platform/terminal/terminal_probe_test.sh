@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# End to end: the terminal probe on a real terminal emulator (tmux at 80x25). Checks glyphs
+# and colours at each colour depth, decoded keys, mouse and paste, exit code 0 on F1 and
+# that the terminal comes back as it was.
+# Usage: terminal_probe_test.sh PATH-TO-terminal_probe
+set -u
+source "$(dirname "$0")/../../tests/e2e/tmux_lib.sh"
+
+probe=$1
+work=$(mktemp -d)
+failures=0
+
+fail() {
+  echo "FAIL [$variant]: $*"
+  failures=$((failures + 1))
+}
+
+expect() {
+  [[ $2 == "$3" ]] || fail "$1: expected '$3', got '$2'"
+}
+
+# The probe between two shell steps that record the terminal modes; afterwards the shell
+# reads one line, to show how a paste reaches it.
+start_probe() {
+  local command
+  command=$(printf 'stty -g >%q/before; echo shell-before; %q; rc=$?; stty -g >%q/after; ' \
+    "$work" "$probe" "$work")
+  command+='echo probe-exit=$rc; IFS= read -r line; printf "read:%s\n" "$line" | cat -v; exit $rc'
+  TMUX_TERM=$1 tmux_start 80 25 "env NO_COLOR=$2 bash -c '$command'"
+}
+
+# F1 ends the probe with 0; the terminal is left as the shell had it.
+finish_probe() {
+  tmux_keys F1
+  tmux_wait_text probe-exit= || { fail "the probe did not end on F1"; return; }
+  tmux_wait_text probe-exit=0 1 || fail "exit code: $(tmux_screen | grep probe-exit)"
+  tmux_screen | grep -q shell-before || fail "the shell's screen did not come back"
+  tmux_screen | grep -q 'probe 80x25' && fail "the probe's screen is still shown"
+  expect "alternate screen after exit" "$(tmux_value '#{alternate_on}')" 0
+  expect "cursor after exit" "$(tmux_value '#{cursor_flag}')" 1
+  expect "mouse reports after exit" \
+    "$(tmux_value '#{mouse_button_flag}#{mouse_any_flag}#{mouse_sgr_flag}')" 000
+  cmp -s "$work/before" "$work/after" || fail "terminal modes differ after exit"
+  _tmux set-buffer -b shell 'zz'
+  _tmux paste-buffer -p -b shell -t e2e
+  tmux_keys Enter
+  tmux_wait_text 'read:' 5 || fail "the shell did not read a line"
+  expect "paste at the shell" "$(tmux_screen | grep -o 'read:.*')" 'read:zz'
+  expect "exit status" "$(tmux_wait_exit)" 0
+}
+
+# Glyphs and, per column of row 0, the style at each depth: 16 colours, 8 colours, none.
+glyphs='A┌─┐│└┘░☺ ⌂éπΩ√²'
+styles=(
+  # 16 colours              8 colours                       no colour
+  'fg=11 bg=4|fg=3 bg=4 bold|fg=- bg=- bold'                  # A   1Eh
+  'fg=0 bg=7|fg=0 bg=7|fg=- bg=- reverse'                     # ┌   70h (to ┘)
+  'fg=0 bg=7|fg=0 bg=7|fg=- bg=- reverse'
+  'fg=0 bg=7|fg=0 bg=7|fg=- bg=- reverse'
+  'fg=0 bg=7|fg=0 bg=7|fg=- bg=- reverse'
+  'fg=0 bg=7|fg=0 bg=7|fg=- bg=- reverse'
+  'fg=0 bg=7|fg=0 bg=7|fg=- bg=- reverse'
+  'fg=4 bg=7|fg=4 bg=7|fg=- bg=- reverse'                     # ░   71h
+  'fg=9 bg=0|fg=1 bg=0 bold|fg=- bg=- bold'                   # ☺   0Ch
+  'fg=15 bg=1|fg=7 bg=1 bold|fg=- bg=- bold'                  # NUL 4Fh
+  'fg=8 bg=0|fg=0 bg=0 bold|fg=- bg=- bold'                   # ⌂   08h
+  'fg=3 bg=0|fg=3 bg=0|fg=- bg=-'                             # é   06h
+  'fg=7 bg=0|fg=7 bg=0|fg=- bg=-'                             # π   07h
+  'fg=15 bg=7|fg=7 bg=7 bold|fg=- bg=- bold reverse'          # Ω   7Fh
+  'fg=10 bg=2|fg=2 bg=2 bold|fg=- bg=- bold'                  # √   2Ah
+  'fg=5 bg=6|fg=5 bg=6|fg=- bg=-'                             # ²   35h
+)
+
+check_cells() {
+  local depth=$1 col expected
+  local LC_ALL=C.UTF-8
+  for ((col = 0; col < ${#styles[@]}; col++)); do
+    IFS='|' read -ra expected <<<"${styles[col]}"
+    expect "cell $col" "$(tmux_cell 0 "$col")" "${glyphs:col:1} ${expected[depth]}"
+  done
+}
+
+# What is sent (K: tmux key names, B: bytes as a printf format, P: a bracketed paste of a
+# printf format), then the events the probe lists for it.
+inputs=(
+  'K:F2|key 3C00' 'K:F3|key 3D00' 'K:F4|key 3E00' 'K:F5|key 3F00' 'K:F6|key 4000'
+  'K:F7|key 4100' 'K:F8|key 4200' 'K:F9|key 4300' 'K:F10|key 4400'
+  'B:\033[12~|key 3C00' 'B:\033[[C|key 3D00' 'B:\033OS|key 3E00'
+  'K:Up|key 4800' 'K:Down|key 5000' 'K:Left|key 4B00' 'K:Right|key 4D00'
+  'K:Home|key 4700' 'K:End|key 4F00'
+  'K:M-o|key 1800' 'K:M-O|key 1800' 'K:C-a|key 1E01' 'K:C-s|key 1F13' 'K:C-d|key 2004'
+  'K:C-f|key 2106' 'K:C-c|key 2E03' 'K:C-z|key 2C1A' 'B:\034|key 2B1C' 'K:C-q|key 1011'
+  'K:C-v|key 2F16' 'K:C-o|key 180F'
+  'K:Escape|key 011B' 'K:Enter|key 1C0D' 'K:BSpace|key 0E08' 'K:Tab|key 0F09'
+  'K:x|key 2D78' 'K:-l é|key 0082' 'K:-l Ω░|key 00EA,key 00B0' 'K:-l €x|key 2D78'
+  'B:\033[1;5A\033[99~q|key 1071'
+  'B:\033[<0;5;3M|mouse press 4 2' 'B:\033[<32;7;4M|mouse move 6 3'
+  'B:\033[<0;7;4m|mouse release 6 3' 'B:\033[<2;9;9M\033[<0;9;9M|mouse press 8 8'
+  'P:x\033OP\033[15~y\nz|key 2D78,key 1579,key 1C0D,key 2C7A'
+)
+
+hex_bytes() {
+  printf "$1" | od -An -tx1
+}
+
+check_input() {
+  local entry send expected event number=0
+  local -a keys events
+  for entry in "${inputs[@]}"; do
+    send=${entry%%|*}
+    IFS=',' read -ra events <<<"${entry#*|}"
+    case $send in
+      K:*) read -ra keys <<<"${send#K:}" && tmux_keys "${keys[@]}" ;;
+      B:*) tmux_keys -H $(hex_bytes "${send#B:}") ;;
+      P:*)
+        _tmux set-buffer -b probe "$(printf "${send#P:}")"
+        _tmux paste-buffer -p -b probe -t e2e
+        ;;
+    esac
+    for event in "${events[@]}"; do
+      number=$((number + 1))
+      tmux_wait_text "#$number $event" 3 2>/dev/null ||
+        fail "${send}: expected '#$number $event'; $(tmux_screen | grep "#$number ")"
+    done
+  done
+}
+
+# TERM, NO_COLOR, mode shown, depth column of the style table, whether the terminal can hide
+# its cursor.
+variants=(
+  'xterm-256color||colour|0|yes'
+  'xterm||colour|1|yes'
+  'xterm-256color|1|black-and-white|2|yes'
+  'xterm-mono||monochrome|2|no'
+)
+for entry in "${variants[@]}"; do
+  IFS='|' read -r term no_colour mode depth hides_cursor <<<"$entry"
+  variant="$term${no_colour:+ NO_COLOR}"
+  start_probe "$term" "$no_colour"
+  if tmux_wait_text "probe 80x25 $mode"; then
+    check_cells "$depth"
+    expect "alternate screen" "$(tmux_value '#{alternate_on}')" 1
+    [[ $hides_cursor == yes ]] && expect "cursor hidden" "$(tmux_value '#{cursor_flag}')" 0
+    expect "mouse reports" "$(tmux_value '#{mouse_button_flag}#{mouse_sgr_flag}')" 11
+  else
+    fail "the probe did not start"
+  fi
+  [[ $term == xterm-256color && -z $no_colour ]] && check_input
+  finish_probe
+done
+
+rm -rf "$work"
+((failures == 0)) && echo "all terminal probe checks passed"
+((failures == 0))
