@@ -51,6 +51,7 @@ TEST(ResonanceTest, WritesTheFrequencyWithTwoPiAsTheDecimalConstant) {
     // The closing line's end scrolls the area by one row, in yellow.
     check.ExpectPage(ResonancePage(c.inductance, c.capacitance, frequency), kYellow, 3);
     EXPECT_EQ(check.TheConsole().Attribute(), kGrey);
+    EXPECT_EQ(PageColour, 12);
     EXPECT_EQ(check.Machine().Tones(), (std::vector<Tone>{{0, 799}, {50, 0}}));
   }
 }

@@ -127,6 +127,7 @@ TEST(SineWaveTest, WritesBothResultsAndClosesThePageInItsColours) {
     // 231 and 233 scroll by one row as the closing line ends, which is yellow then.
     check.ExpectPage(SineWavePage(c.page, c.entry, first, second), kYellow, c.page.emptyLines);
     EXPECT_EQ(check.TheConsole().Attribute(), c.page.finalColour);
+    EXPECT_EQ(PageColour, c.page.colour);
     EXPECT_EQ(check.Machine().Tones(),
               (std::vector<Tone>{{0, 799}, {50, 0}, {100, 999}, {150, 0}}));
   }

@@ -122,6 +122,7 @@ TEST(TwoEntryCalculatorsTest, WriteTheWholePageWithTheResultOfTheEntriesInTheirO
     const Line result = {{c.page.label + Field(c.result) + c.page.unit, kGrey}};
     check.ExpectPage(TwoEntryPage(c.page, c.first, c.second, result), kGrey, 0);
     EXPECT_EQ(check.TheConsole().Attribute(), kGrey);
+    EXPECT_EQ(PageColour, c.page.colour);
     EXPECT_EQ(check.Machine().Tones(), (std::vector<Tone>{{0, 799}, {50, 0}}));
   }
 }
