@@ -18,8 +18,12 @@ struct Closing {
 // The note and the closing of the sine-wave and resonance pages.
 inline constexpr std::string_view kEntryNote =
     "            Note:  Menus are disabled during data entry.";
-inline constexpr Closing kLongClosing{3, 14, "    Menus are now enabled.  Please continue or exit.",
-                                      7};
+inline constexpr Closing kLongClosing{
+    .emptyLines = 3,
+    .colour = 14,
+    .text = "    Menus are now enabled.  Please continue or exit.",
+    .finalColour = 7,
+};
 
 // Assigns the colour to PageColour and opens the page frame with it.
 void OpenPage(int colour);

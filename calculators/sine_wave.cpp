@@ -67,7 +67,10 @@ constexpr SineWavePage kFromRms{
     .second = [](long double, const Checked& peak) { return Multiply(peak, 2.0L); },
     .secondLabel = "    The peak to peak voltage is ",
     .secondDecimals = 6,
-    .closing = {1, 9, "    Menus are now enabled.", 9},
+    .closing = {.emptyLines = 1,
+                .colour = 9,
+                .text = "    Menus are now enabled.",
+                .finalColour = 9},
 };
 constexpr SineWavePage kFromPeak{
     .colour = 11,

@@ -21,7 +21,8 @@ struct TwoEntryPage {
 };
 
 constexpr std::string_view kNote = "             Note:  Menus are disabled during data entry.";
-constexpr Closing kClosing{0, 6, "      Menus now enabled.", 7};
+constexpr Closing kClosing{
+    .emptyLines = 0, .colour = 6, .text = "      Menus now enabled.", .finalColour = 7};
 
 constexpr std::string_view kTimesUnderline = "                 ========================         ";
 constexpr std::string_view kOhmsDividedUnderline =
