@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Install rules and the Debian package, from a built tree.
+#   package_test.sh BUILD-DIR VERSION          install into a temporary prefix; build the
+#                                              package there and check its files and fields
+#   package_test.sh BUILD-DIR VERSION install  also install it with apt-get, run it and
+#                                              remove it; only in CI as root (else skipped, 77)
+set -u
+build=$1
+version=$2
+mode=${3:-}
+failures=0
+
+if [[ $mode == install ]] && [[ ${CI:-} != true || $EUID != 0 ]]; then
+  echo "skipped: installs a package on the system, so only in CI (CI=true) as root"
+  exit 77
+fi
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+# apt reads the package as its own unprivileged user.
+chmod 755 "$scratch"
+
+expect() {
+  if [[ $2 != "$3" ]]; then
+    echo "FAIL: $1: expected '$3', got '$2'"
+    failures=$((failures + 1))
+  fi
+}
+
+finish() {
+  if ((failures)); then
+    echo "$failures check(s) failed"
+    exit 1
+  fi
+  echo "package: all checks passed"
+  exit 0
+}
+
+cmake --install "$build" --prefix "$scratch/prefix" >/dev/null || exit 1
+expect "installed files" "$(cd "$scratch/prefix" && find . ! -type d | sort | tr '\n' ' ')" \
+  "./bin/ixen ./share/man/man1/ixen.1 "
+expect "installed program" "$("$scratch/prefix/bin/ixen" --version)" "Ixen $version"
+
+if ! (cd "$scratch" && cpack --config "$build/CPackConfig.cmake" -B "$scratch/package") \
+  >"$scratch/cpack.log" 2>&1; then
+  cat "$scratch/cpack.log"
+  exit 1
+fi
+deb=$scratch/package/ixen_${version}_$(dpkg --print-architecture).deb
+[[ -f $deb ]] || { echo "FAIL: no package $deb"; ls "$scratch/package"; exit 1; }
+
+field() { dpkg-deb -f "$deb" "$1"; }
+expect "Package" "$(field Package)" ixen
+expect "Version" "$(field Version)" "$version"
+expect "Maintainer" "$(field Maintainer)" "Ixen developers"
+expect "Section" "$(field Section)" utils
+expect "Priority" "$(field Priority)" optional
+expect "Description" "$(field Description | head -1)" \
+  "full-screen electronics calculator for the terminal"
+# The names only, without the version constraints.
+depends=$(field Depends | tr ',' '\n' | sed 's/ *(.*//; s/^ *//' | sort | tr '\n' ' ')
+expect "Depends" "$depends" "libc6 libgcc-s1 libncursesw6 libstdc++6 libtinfo6 "
+
+# Files as "mode owner path", directories left out.
+expect "contents" "$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $1, $2, $6}' | tr '\n' ';')" \
+  "-rwxr-xr-x root/root ./usr/bin/ixen;-rw-r--r-- root/root ./usr/share/man/man1/ixen.1;"
+dpkg-deb -x "$deb" "$scratch/unpacked"
+expect "packaged program" "$("$scratch/unpacked/usr/bin/ixen" --version)" "Ixen $version"
+cmp -s "$scratch/unpacked/usr/share/man/man1/ixen.1" "$(dirname "$0")/../doc/ixen.1" ||
+  expect "packaged manual page" "differs" "the same as doc/ixen.1"
+
+[[ $mode == install ]] || finish
+
+if dpkg-query -W ixen >/dev/null 2>&1; then
+  echo "FAIL: ixen is already installed on this system; not touching it"
+  exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+apt-get install -y -qq "$deb" >"$scratch/apt.log" 2>&1 || { cat "$scratch/apt.log"; exit 1; }
+expect "installed package runs" "$(/usr/bin/ixen --version)" "Ixen $version"
+expect "man finds the page" "$(man -w ixen)" /usr/share/man/man1/ixen.1
+apt-get remove -y -qq ixen >"$scratch/apt.log" 2>&1 || { cat "$scratch/apt.log"; exit 1; }
+[[ ! -e /usr/bin/ixen ]] || expect "removed" "/usr/bin/ixen still there" "gone"
+finish
