@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The manual page renders without a single warning from man and groff, and names the
-# program's version.
-# Usage: man_page_test.sh PATH-TO-ixen.1 PROJECT-VERSION
+# The manual page renders without a single warning from man and groff, names the program's
+# version and every text of the menu bar, the menus and the status line.
+# Usage: man_page_test.sh PATH-TO-ixen.1 PROJECT-VERSION PATH-TO-menu_tree.cpp
 set -u
 page=$1
 version=$2
+menus=$3
 failures=0
 
 for locale in C.UTF-8 C; do
@@ -22,7 +23,23 @@ if ! grep -qx "\.TH IXEN 1 \"[0-9-]*\" \"Ixen ${version//./\\.}\" \"User Command
   failures=$((failures + 1))
 fi
 
+# One long line per paragraph, spaces squeezed, so that a text is found wherever it breaks.
+text=$(LC_ALL=C MANWIDTH=1000 man -l "$page" 2>/dev/null | col -b | tr -s ' ')
+count=0
+while IFS= read -r label; do
+  label=${label//\~/}
+  count=$((count + 1))
+  if [[ $text != *"$label"* ]]; then
+    echo "FAIL: the menu text '$label' is not in the manual page"
+    failures=$((failures + 1))
+  fi
+done < <(grep -o '"[^"]*~[^"]*"' "$menus" | tr -d '"')
+if ((count < 20)); then
+  echo "FAIL: only $count menu texts found in $menus"
+  failures=$((failures + 1))
+fi
+
 if ((failures)); then
   exit 1
 fi
-echo "manual page: no warnings"
+echo "manual page: all checks passed"
