@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "console/console.h"
 #include "pages/author_biography.h"
 #include "platform/memory_machine.h"
+#include "screen/bound_console_test.h"
 #include "screen/page_frame.h"
 #include "screen/title_box.h"
 
@@ -19,43 +19,6 @@ namespace ixen {
 namespace {
 
 constexpr Cell kMarker{'#', 0x1E};
-
-// An 80 by 25 machine whose console is bound as TheConsole() while this object lives.
-struct BoundConsole {
-  BoundConsole() { BindConsole(&console); }
-  ~BoundConsole() { BindConsole(nullptr); }
-  BoundConsole(const BoundConsole&) = delete;
-  BoundConsole& operator=(const BoundConsole&) = delete;
-
-  void Fill(Cell cell) {
-    for (int y = 0; y < 25; ++y) {
-      for (int x = 0; x < 80; ++x) {
-        machine.Screen().Put(x, y, cell);
-      }
-    }
-  }
-  // The cell at a 1-based screen column and row.
-  Cell At(int column, int row) const { return machine.Screen().At(column - 1, row - 1); }
-
-  // Where the screen first differs from `expected` (1-based column and row), or "".
-  std::string FirstDifference(const std::function<Cell(int, int)>& expected) const {
-    for (int row = 1; row <= 25; ++row) {
-      for (int column = 1; column <= 80; ++column) {
-        const Cell want = expected(column, row);
-        const Cell got = At(column, row);
-        if (got != want) {
-          return "column " + std::to_string(column) + " row " + std::to_string(row) + ": '" +
-                 static_cast<char>(got.ch) + "' " + std::to_string(got.attr) + " instead of '" +
-                 static_cast<char>(want.ch) + "' " + std::to_string(want.attr);
-        }
-      }
-    }
-    return "";
-  }
-
-  MemoryMachine machine;
-  Console console{machine};
-};
 
 const std::string kDash = " " + std::string(68, '-');
 const std::string kBlank(69, ' ');
