@@ -1,0 +1,76 @@
+// Micro benchmarks of the inner steps: reading and formatting numbers, one calculator page
+// and one menu box on the in-memory machine.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "app/formula_app.h"
+#include "calculators/calculators.h"
+#include "calculators/number_reader.h"
+#include "console/console.h"
+#include "console/fixed_format.h"
+#include "framework/desktop.h"
+#include "platform/extended.h"
+#include "platform/memory_machine.h"
+
+namespace ixen {
+namespace {
+
+void BM_ReadNumber(benchmark::State& state, std::string word) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ReadNumber(word));
+}
+BENCHMARK_CAPTURE(BM_ReadNumber, typical, std::string("4.7"));
+BENCHMARK_CAPTURE(BM_ReadNumber, typical_exponent, std::string("-2.2e-3"));
+BENCHMARK_CAPTURE(BM_ReadNumber, long_digits, std::string(63, '9') + ".");
+BENCHMARK_CAPTURE(BM_ReadNumber, long_fraction, "0." + std::string(60, '3') + "e7");
+BENCHMARK_CAPTURE(BM_ReadNumber, huge_exponent, std::string("1.7976931348623157e4932"));
+
+void BM_FormatFixed(benchmark::State& state, long double value) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(FormatFixed(value, 19, 6));
+}
+BENCHMARK_CAPTURE(BM_FormatFixed, typical, 110.0L);
+BENCHMARK_CAPTURE(BM_FormatFixed, fraction, 0.002127659574468085L);
+BENCHMARK_CAPTURE(BM_FormatFixed, scientific, 6.02214076e40L);
+BENCHMARK_CAPTURE(BM_FormatFixed, tiny, 1.5e-4000L);
+
+// Find Voltage from the first key to its closing line, with a fresh machine each time.
+void BM_CalculatorPage(benchmark::State& state) {
+  SetExtendedPrecision();
+  for (auto _ : state) {
+    MemoryMachine machine;
+    Console console(machine);
+    BindConsole(&console);
+    machine.PushText("0.5\r220\r");
+    SolveVoltageFromIR();
+    benchmark::DoNotOptimize(machine.Screen().At(0, 0));
+  }
+  BindConsole(nullptr);
+}
+BENCHMARK(BM_CalculatorPage);
+
+// Alt+O opens the Ohms Law box (columns 31 to 51), a click on the desktop closes it, F1 ends the
+// run loop.
+void BM_MenuOpenClose(benchmark::State& state) {
+  MemoryMachine machine;
+  Console console(machine);
+  BindConsole(&console);
+  FormulaApp app(machine);
+  for (auto _ : state) {
+    machine.PushKey(AltKey('o'));
+    machine.PushMouse(MouseEvent::Action::Press, 4, 4);
+    machine.PushMouse(MouseEvent::Action::Release, 4, 4);
+    machine.PushKey(kKeyF1);
+    app.Run();
+  }
+  if (machine.Screen().At(30, 3).ch != Desktop::kPattern)
+    state.SkipWithError("the box did not close");
+  BindConsole(nullptr);
+}
+BENCHMARK(BM_MenuOpenClose);
+
+}  // namespace
+}  // namespace ixen
+
+BENCHMARK_MAIN();

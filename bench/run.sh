@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Runs the whole-program bench beside its floor and the micro benchmarks, and writes
+# bench/RESULTS.md with the figures and a description of the machine.
+# Usage: run.sh BUILD-DIR [process_bench options, e.g. --quick]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "$1" && pwd)
+shift
+results=$root/bench/RESULTS.md
+
+process=$("$build/bench/process_bench" --ixen "$build/ixen" --floor "$build/bench/ixen_floor" \
+  --frames "$build/bench/frames.bin" "$@")
+micro="(Google Benchmark not installed: micro benchmarks not built)"
+if [[ -x $build/bench/micro_bench ]]; then
+  micro=$("$build/bench/micro_bench" --benchmark_color=false 2>&1)
+fi
+
+cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
+{
+  echo "# Benchmark results"
+  echo
+  echo "Written by \`make bench\` on $(date -u '+%Y-%m-%d %H:%M UTC')."
+  echo
+  echo "- CPU: ${cpu:-unknown}"
+  echo "- Cores: $(nproc)"
+  echo "- Kernel: $(uname -srm)"
+  type=$(sed -n "s/^CMAKE_BUILD_TYPE:[A-Z]*=//p" "$build/CMakeCache.txt")
+  echo "- Build: ${type:-RelWithDebInfo}"
+  echo
+  echo "## The whole program in a pseudo-terminal, 80x25, TERM=xterm-256color"
+  echo
+  echo "The floor is bench/floor.cpp: a curses program that draws the same screens as Ixen,"
+  echo "each in one refresh. Bytes are all that reach the terminal for a step; a menu box is"
+  echo "opened with Alt+O and closed with a mouse click on the desktop (Esc would also clear)."
+  echo
+  echo "$process"
+  echo
+  echo "## Micro benchmarks (in-memory machine)"
+  echo
+  echo '```'
+  echo "$micro"
+  echo '```'
+} >"$results"
+echo "wrote $results"
