@@ -16,11 +16,22 @@
 
 namespace {
 
+// Colour pair 0 is what curses goes back to after every refresh; cells in its colours cost
+// no colour change.
+int PairFor(int foreground, int background) {
+  short pairForeground = 0;
+  short pairBackground = 0;
+  pair_content(0, &pairForeground, &pairBackground);
+  if (foreground == pairForeground && background == pairBackground) return 0;
+  return alloc_pair(foreground, background);
+}
+
+// Only a visible cursor is placed, where the text console has it.
 void Draw(const ixen::Frame& frame) {
   for (int y = 0; y < frame.height; ++y) {
     for (int x = 0; x < frame.width; ++x) {
       const ixen::VtCell cell = ixen::ExpectedCell(frame.At(x, y));
-      int pair = alloc_pair(cell.foreground, cell.background);
+      int pair = PairFor(cell.foreground, cell.background);
       const std::array<wchar_t, 2> text = {static_cast<wchar_t>(cell.ch), L'\0'};
       cchar_t wide{};
       setcchar(&wide, text.data(), A_NORMAL, 0, &pair);
@@ -28,6 +39,8 @@ void Draw(const ixen::Frame& frame) {
     }
   }
   curs_set(frame.cursorVisible ? 1 : 0);
+  leaveok(stdscr, !frame.cursorVisible);
+  wmove(stdscr, frame.cursorY, frame.cursorX);
   wrefresh(stdscr);
 }
 

@@ -18,7 +18,9 @@ void WriteFrames(const std::string& path, const std::vector<Frame>& frames) {
   std::ofstream out(path, std::ios::binary);
   out << "ixen-frames " << frames.size() << '\n';
   for (const Frame& frame : frames) {
-    out << frame.width << ' ' << frame.height << '\n' << static_cast<char>(frame.cursorVisible);
+    out << frame.width << ' ' << frame.height << ' ' << frame.cursorX << ' ' << frame.cursorY
+        << '\n'
+        << static_cast<char>(frame.cursorVisible);
     for (const Cell cell : frame.cells)
       out << static_cast<char>(cell.ch) << static_cast<char>(cell.attr);
   }
@@ -34,7 +36,7 @@ std::vector<Frame> ReadFrames(const std::string& path) {
   }
   std::vector<Frame> frames(count);
   for (Frame& frame : frames) {
-    in >> frame.width >> frame.height;
+    in >> frame.width >> frame.height >> frame.cursorX >> frame.cursorY;
     in.get();
     frame.cursorVisible = in.get() != 0;
     frame.cells.resize(static_cast<std::size_t>(frame.width * frame.height));

@@ -15,7 +15,10 @@ Frame Sample() {
   ScreenBuffer screen(16, 16);
   for (int i = 0; i < 256; ++i)
     screen.Put(i % 16, i / 16, {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i)});
-  return FrameOf(screen, true);
+  Frame frame = FrameOf(screen, true);
+  frame.cursorX = 7;
+  frame.cursorY = 3;
+  return frame;
 }
 
 std::string TempPath(const char* name) {
@@ -65,12 +68,19 @@ TEST(SessionFrames, OneFramePerStepEachAChange) {
   EXPECT_FALSE(frames[0].cursorVisible);
   for (std::size_t k = 1; k < frames.size(); ++k)
     EXPECT_NE(frames[k], frames[k - 1]) << SessionSteps()[k - 1].name;
-  // Closing the box gives back the first screen; the typed digit changes exactly one cell.
+  // Closing the box gives back the first screen; the typed digit changes exactly one cell
+  // and leaves the console's cursor just after it.
   EXPECT_EQ(frames[2].cells, frames[0].cells);
-  int changed = 0;
-  for (std::size_t i = 0; i < frames.back().cells.size(); ++i)
-    changed += frames.back().cells[i] != frames[frames.size() - 2].cells[i];
-  EXPECT_EQ(changed, 1);
+  const Frame& digit = frames.back();
+  std::vector<int> changed;
+  for (int i = 0; i < static_cast<int>(digit.cells.size()); ++i) {
+    if (digit.cells[static_cast<std::size_t>(i)] !=
+        frames[frames.size() - 2].cells[static_cast<std::size_t>(i)])
+      changed.push_back(i);
+  }
+  ASSERT_EQ(changed.size(), 1u);
+  EXPECT_EQ(digit.At(changed[0] % 80, changed[0] / 80).ch, '1');
+  EXPECT_EQ(digit.cursorY * 80 + digit.cursorX, changed[0] + 1);
 }
 
 }  // namespace

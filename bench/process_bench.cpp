@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -27,6 +29,8 @@ struct Options {
   int warmups = 1;
   milliseconds idle{5000};
   milliseconds quiet{100};
+  // Where to write, when given, what each program sent in its last run, step by step.
+  std::string trace;
 };
 
 struct Program {
@@ -45,6 +49,7 @@ struct Figures {
   double idleSwitches = 0;
   double idleBytes = 0;
   double peakKb = 0;
+  std::string output;
 };
 
 double MsSince(Clock::time_point start) {
@@ -85,7 +90,39 @@ Figures MeasureOnce(const Program& program, const std::vector<Frame>& frames,
 
   RunSteps(session, program, frames, options, figures);
   figures.peakKb = static_cast<double>(session.Finish().ru_maxrss);
+  figures.output = session.Output();
   return figures;
+}
+
+// The bytes with escape and control characters made visible, one sequence a line.
+std::string Visible(std::string_view bytes) {
+  std::string text;
+  for (const char c : bytes) {
+    if (c == '\033') {
+      text += "\n\\e";
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      text += '^';
+      text += static_cast<char>(c + '@');
+    } else {
+      text += c;
+    }
+  }
+  return text;
+}
+
+void WriteTrace(const std::string& path, const Figures& figures) {
+  std::ofstream out(path);
+  std::size_t at = 0;
+  const auto section = [&](const std::string& name, double bytes) {
+    const auto count = static_cast<std::size_t>(bytes);
+    out << "=== " << name << ": " << count
+        << " bytes ===" << Visible(figures.output.substr(at, count)) << "\n";
+    at += count;
+  };
+  section("first frame", figures.firstFrameBytes);
+  section("idle", figures.idleBytes);
+  for (std::size_t k = 0; k < SessionSteps().size(); ++k)
+    section(SessionSteps()[k].name, figures.stepBytes[k]);
 }
 
 double Median(std::vector<double> values) {
@@ -173,30 +210,35 @@ void PrintTable(const std::vector<Figures>& ixen, const std::vector<Figures>& fl
     PrintRow(row, MedianOf(ixen, row.figure), MedianOf(floor, row.figure));
 }
 
+using Setter = std::function<void(Options&, const char*)>;
+
+// The options that take a value.
+const std::map<std::string_view, Setter>& Setters() {
+  static const std::map<std::string_view, Setter> setters = {
+      {"--ixen", [](Options& o, const char* v) { o.ixen = v; }},
+      {"--floor", [](Options& o, const char* v) { o.floor = v; }},
+      {"--frames", [](Options& o, const char* v) { o.frames = v; }},
+      {"--trace", [](Options& o, const char* v) { o.trace = v; }},
+      {"--runs", [](Options& o, const char* v) { o.runs = std::max(1, std::atoi(v)); }},
+      {"--idle-ms", [](Options& o, const char* v) { o.idle = milliseconds(std::atoi(v)); }},
+  };
+  return setters;
+}
+
+// --quick: a few runs and a short idle time, for the test suite.
 Options Parse(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    const char* value = i + 1 < argc ? argv[i + 1] : "";
     if (arg == "--quick") {
       options.runs = 3;
       options.idle = milliseconds(1000);
       options.quiet = milliseconds(50);
-      continue;
+    } else if (const auto setter = Setters().find(arg); setter != Setters().end() && i + 1 < argc) {
+      setter->second(options, argv[++i]);
+    } else {
+      throw std::runtime_error("unknown argument or no value: " + std::string(arg));
     }
-    if (arg == "--ixen")
-      options.ixen = value;
-    else if (arg == "--floor")
-      options.floor = value;
-    else if (arg == "--frames")
-      options.frames = value;
-    else if (arg == "--runs")
-      options.runs = std::max(1, std::atoi(value));
-    else if (arg == "--idle-ms")
-      options.idle = milliseconds(std::atoi(value));
-    else
-      throw std::runtime_error("unknown argument " + std::string(arg));
-    ++i;
   }
   return options;
 }
@@ -216,6 +258,10 @@ int Main(int argc, char** argv) {
     if (run < options.warmups) continue;
     ixenRuns.push_back(i);
     floorRuns.push_back(f);
+  }
+  if (!options.trace.empty()) {
+    WriteTrace(options.trace + ".ixen.txt", ixenRuns.back());
+    WriteTrace(options.trace + ".floor.txt", floorRuns.back());
   }
   PrintTable(ixenRuns, floorRuns, options);
   return 0;

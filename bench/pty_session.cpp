@@ -69,8 +69,9 @@ bool PtySession::ReadSome(std::chrono::milliseconds wait) {
     std::this_thread::sleep_for(wait);
     return false;
   }
-  bytes_ += static_cast<std::size_t>(count);
-  screen_.Feed(std::string_view(bytes.data(), static_cast<std::size_t>(count)));
+  const std::string_view fresh(bytes.data(), static_cast<std::size_t>(count));
+  output_ += fresh;
+  screen_.Feed(fresh);
   return true;
 }
 

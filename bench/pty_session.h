@@ -29,7 +29,9 @@ class PtySession {
   PtySession& operator=(const PtySession&) = delete;
 
   Clock::time_point Started() const { return started_; }
-  std::size_t BytesRead() const { return bytes_; }
+  std::size_t BytesRead() const { return output_.size(); }
+  // Everything the program has written.
+  const std::string& Output() const { return output_; }
   const VtScreen& Screen() const { return screen_; }
 
   // Reads until the screen shows the frame; throws std::runtime_error, with the first
@@ -55,7 +57,7 @@ class PtySession {
   pid_t pid_ = -1;
   int master_ = -1;
   Clock::time_point started_;
-  std::size_t bytes_ = 0;
+  std::string output_;
   VtScreen screen_;
 };
 

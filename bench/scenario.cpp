@@ -1,6 +1,7 @@
 #include "bench/scenario.h"
 
 #include "app/program.h"
+#include "console/console.h"
 #include "platform/memory_machine.h"
 
 namespace ixen {
@@ -22,6 +23,9 @@ class RecordingMachine : public MemoryMachine {
   void Flush() override {
     MemoryMachine::Flush();
     shown_ = FrameOf(Screen(), CursorVisible());
+    const Console& console = TheConsole();
+    shown_.cursorX = console.WindowLeft() + console.CursorColumn() - 2;
+    shown_.cursorY = console.WindowTop() + console.CursorRow() - 2;
   }
   const std::vector<Frame>& Frames() const { return frames_; }
 
