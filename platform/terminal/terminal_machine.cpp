@@ -154,7 +154,6 @@ TerminalMachine::TerminalMachine(screen* terminal, std::unique_ptr<termios> shel
 
 TerminalMachine::~TerminalMachine() {
   Send(kInputModesOff);
-  wattrset(stdscr, A_NORMAL);
   curs_set(1);
   endwin();
   delscreen(terminal_);

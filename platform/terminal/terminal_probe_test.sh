@@ -6,8 +6,10 @@
 set -u
 source "$(dirname "$0")/../../tests/e2e/tmux_lib.sh"
 
-probe=$1
+probe=$(realpath "$1")
+[[ -x $probe ]] || { echo "no probe program at $1"; exit 1; }
 work=$(mktemp -d)
+trap 'tmux_stop; rm -rf "$work"' EXIT
 failures=0
 
 fail() {
@@ -71,6 +73,8 @@ styles=(
   'fg=5 bg=6|fg=5 bg=6|fg=- bg=-'                             # ²   35h
 )
 
+corner_styles=('fg=15 bg=4' 'fg=7 bg=4 bold' 'fg=- bg=- bold')  # ┘ 1Fh
+
 check_cells() {
   local depth=$1 col expected
   local LC_ALL=C.UTF-8
@@ -78,6 +82,20 @@ check_cells() {
     IFS='|' read -ra expected <<<"${styles[col]}"
     expect "cell $col" "$(tmux_cell 0 "$col")" "${glyphs:col:1} ${expected[depth]}"
   done
+  expect "bottom-right cell" "$(tmux_cell 24 79)" "┘ ${corner_styles[depth]}"
+}
+
+# A flush after one event sends the cells that changed and nothing else.
+check_only_changes_sent() {
+  _tmux pipe-pane -o -t e2e "cat >$work/output"
+  tmux_keys x
+  tmux_wait_text "#1 key 2D78" 3 || fail "x was not shown"
+  _tmux pipe-pane -t e2e
+  grep -q '#1 key 2D78' "$work/output" || fail "the new row was not sent"
+  grep -q 'probe 80x25' "$work/output" && fail "unchanged cells were sent again"
+  local size
+  size=$(wc -c <"$work/output")
+  ((size < 100)) || fail "one row's change took $size bytes"
 }
 
 # What is sent (K: tmux key names, B: bytes as a printf format, P: a bracketed paste of a
@@ -104,7 +122,7 @@ hex_bytes() {
 }
 
 check_input() {
-  local entry send expected event number=0
+  local entry send expected event number=1
   local -a keys events
   for entry in "${inputs[@]}"; do
     send=${entry%%|*}
@@ -137,18 +155,20 @@ for entry in "${variants[@]}"; do
   IFS='|' read -r term no_colour mode depth hides_cursor <<<"$entry"
   variant="$term${no_colour:+ NO_COLOR}"
   start_probe "$term" "$no_colour"
-  if tmux_wait_text "probe 80x25 $mode"; then
-    check_cells "$depth"
-    expect "alternate screen" "$(tmux_value '#{alternate_on}')" 1
-    [[ $hides_cursor == yes ]] && expect "cursor hidden" "$(tmux_value '#{cursor_flag}')" 0
-    expect "mouse reports" "$(tmux_value '#{mouse_button_flag}#{mouse_sgr_flag}')" 11
-  else
+  if ! tmux_wait_text "probe 80x25 $mode"; then
     fail "the probe did not start"
+    continue
   fi
-  [[ $term == xterm-256color && -z $no_colour ]] && check_input
+  check_cells "$depth"
+  expect "alternate screen" "$(tmux_value '#{alternate_on}')" 1
+  [[ $hides_cursor == yes ]] && expect "cursor hidden" "$(tmux_value '#{cursor_flag}')" 0
+  expect "mouse reports" "$(tmux_value '#{mouse_button_flag}#{mouse_sgr_flag}')" 11
+  if [[ $term == xterm-256color && -z $no_colour ]]; then
+    check_only_changes_sent
+    check_input
+  fi
   finish_probe
 done
 
-rm -rf "$work"
 ((failures == 0)) && echo "all terminal probe checks passed"
 ((failures == 0))

@@ -8,7 +8,8 @@
 #   tmux_cell ROW COL                 one cell (0-based) as "CHAR fg=N bg=N[ bold][ reverse]"
 #   tmux_value FORMAT                 a tmux format for the pane, e.g. '#{alternate_on}'
 #   tmux_wait_exit [SECONDS]          wait until the command ends and print its exit status
-#   tmux_stop                         end the server (also done on exit)
+#   tmux_stop                         end the server (also done on exit: a script that sets
+#                                     its own EXIT trap calls it there)
 #
 # Every tmux call and every wait has a time limit, so a test fails instead of hanging.
 
@@ -16,6 +17,7 @@ TMUX_SOCKET=${TMUX_SOCKET:-ixen-e2e-$$}
 TMUX_TERM=${TMUX_TERM:-xterm-256color}
 TMUX_WAIT_SECONDS=${TMUX_WAIT_SECONDS:-10}
 _TMUX_TARGET=e2e
+trap tmux_stop EXIT
 
 _tmux() {
   timeout 5 tmux -L "$TMUX_SOCKET" -f /dev/null "$@" </dev/null
@@ -25,7 +27,6 @@ tmux_start() {
   local width=$1 height=$2 command=$3
   unset TMUX
   tmux_stop
-  trap tmux_stop EXIT
   _TMUX_DIR=$(mktemp -d)
   # The pane's shell records the exit status (tmux itself does not always collect it) and
   # the pane stays after the command has ended, to be read.
@@ -61,8 +62,13 @@ tmux_value() {
 # Polls every 50 ms; on timeout says what it waited for and shows the screen.
 tmux_wait_text() {
   local text=$1 seconds=${2:-$TMUX_WAIT_SECONDS} tries
+  local screen
   for ((tries = seconds * 20; tries > 0; tries--)); do
-    tmux_screen | grep -qF -- "$text" && return 0
+    if ! screen=$(tmux_screen 2>&1); then
+      echo "the tmux server has gone while waiting for: $text ($screen)" >&2
+      return 1
+    fi
+    grep -qF -- "$text" <<<"$screen" && return 0
     sleep 0.05
   done
   echo "timed out after ${seconds}s waiting for: $text" >&2

@@ -68,6 +68,8 @@ int Run() {
   int x = 0;
   for (const Sample& sample : kSamples)
     screen.Put(x++, 0, {sample.ch, sample.attr});
+  // The bottom-right corner, which a terminal makes awkward to write without scrolling.
+  screen.Put(screen.Width() - 1, screen.Height() - 1, {0xD9, 0x1F});
   Write(screen, 0, 1,
         "probe " + std::to_string(screen.Width()) + "x" + std::to_string(screen.Height()) + " " +
             ModeName(machine->Mode()));
