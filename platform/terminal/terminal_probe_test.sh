@@ -31,13 +31,16 @@ start_probe() {
   TMUX_TERM=$1 tmux_start 80 25 "env NO_COLOR=$2 bash -c '$command'"
 }
 
-# F1 ends the probe with 0; the terminal is left as the shell had it.
+# F1 ends the probe with 0; the terminal is left as the shell had it (with its screen back,
+# where there is an alternate screen).
 finish_probe() {
   tmux_keys F1
   tmux_wait_text probe-exit= || { fail "the probe did not end on F1"; return; }
   tmux_wait_text probe-exit=0 1 || fail "exit code: $(tmux_screen | grep probe-exit)"
-  tmux_screen | grep -q shell-before || fail "the shell's screen did not come back"
-  tmux_screen | grep -q 'probe 80x25' && fail "the probe's screen is still shown"
+  if [[ $1 == yes ]]; then
+    tmux_screen | grep -q shell-before || fail "the shell's screen did not come back"
+    tmux_screen | grep -q 'probe 80x25' && fail "the probe's screen is still shown"
+  fi
   expect "alternate screen after exit" "$(tmux_value '#{alternate_on}')" 0
   expect "cursor after exit" "$(tmux_value '#{cursor_flag}')" 1
   expect "mouse reports after exit" \
@@ -85,17 +88,43 @@ check_cells() {
   expect "bottom-right cell" "$(tmux_cell 24 79)" "┘ ${corner_styles[depth]}"
 }
 
+# The probe numbers the events it lists; this counts them.
+events_seen=0
+
+expect_event() {
+  events_seen=$((events_seen + 1))
+  tmux_wait_text "#$events_seen $2" 3 2>/dev/null ||
+    fail "$1: expected '#$events_seen $2'; $(tmux_screen | grep "#$events_seen ")"
+}
+
+# Sends keys to the probe and keeps what the probe writes meanwhile in $work/output.
+keys_with_output() {
+  local event=$1
+  shift
+  _tmux pipe-pane -o -t e2e "cat >$work/output"
+  tmux_keys "$@"
+  expect_event "$*" "$event"
+  _tmux pipe-pane -t e2e
+}
+
 # A flush after one event sends the cells that changed and nothing else.
 check_only_changes_sent() {
-  _tmux pipe-pane -o -t e2e "cat >$work/output"
-  tmux_keys x
-  tmux_wait_text "#1 key 2D78" 3 || fail "x was not shown"
-  _tmux pipe-pane -t e2e
-  grep -q '#1 key 2D78' "$work/output" || fail "the new row was not sent"
+  keys_with_output "key 2D78" x
+  grep -q "#$events_seen key 2D78" "$work/output" || fail "the new row was not sent"
   grep -q 'probe 80x25' "$work/output" && fail "unchanged cells were sent again"
   local size
   size=$(wc -c <"$work/output")
   ((size < 100)) || fail "one row's change took $size bytes"
+}
+
+# A tone rings the terminal's bell, or on the Linux console sets the bell's pitch and length
+# first and cuts it short at tone off.
+check_tone() {
+  keys_with_output "key 1474" t
+  local expected=$'\a'
+  [[ $1 == console ]] && expected=$'\e[10;799]\e[11;1999]\a\e[10;0]\a\e[10]\e[11]'
+  grep -qF "$expected" "$work/output" || fail "tone: $(cat -v "$work/output")"
+  [[ $1 == bell ]] && grep -qF $'\e[10;' "$work/output" && fail "console tone on $term"
 }
 
 # What is sent (K: tmux key names, B: bytes as a printf format, P: a bracketed paste of a
@@ -122,7 +151,7 @@ hex_bytes() {
 }
 
 check_input() {
-  local entry send expected event number=1
+  local entry send event
   local -a keys events
   for entry in "${inputs[@]}"; do
     send=${entry%%|*}
@@ -135,39 +164,38 @@ check_input() {
         _tmux paste-buffer -p -b probe -t e2e
         ;;
     esac
-    for event in "${events[@]}"; do
-      number=$((number + 1))
-      tmux_wait_text "#$number $event" 3 2>/dev/null ||
-        fail "${send}: expected '#$number $event'; $(tmux_screen | grep "#$number ")"
-    done
+    for event in "${events[@]}"; do expect_event "$send" "$event"; done
   done
 }
 
 # TERM, NO_COLOR, mode shown, depth column of the style table, whether the terminal can hide
-# its cursor.
+# its cursor, whether it has an alternate screen, how it sounds a tone.
 variants=(
-  'xterm-256color||colour|0|yes'
-  'xterm||colour|1|yes'
-  'xterm-256color|1|black-and-white|2|yes'
-  'xterm-mono||monochrome|2|no'
+  'xterm-256color||colour|0|yes|yes|bell'
+  'xterm||colour|1|yes|yes|bell'
+  'xterm-256color|1|black-and-white|2|yes|yes|bell'
+  'xterm-mono||monochrome|2|no|yes|bell'
+  'linux||colour|1|yes|no|console'
 )
 for entry in "${variants[@]}"; do
-  IFS='|' read -r term no_colour mode depth hides_cursor <<<"$entry"
+  IFS='|' read -r term no_colour mode depth hides_cursor alternate tone <<<"$entry"
   variant="$term${no_colour:+ NO_COLOR}"
+  events_seen=0
   start_probe "$term" "$no_colour"
   if ! tmux_wait_text "probe 80x25 $mode"; then
     fail "the probe did not start"
     continue
   fi
   check_cells "$depth"
-  expect "alternate screen" "$(tmux_value '#{alternate_on}')" 1
+  [[ $alternate == yes ]] && expect "alternate screen" "$(tmux_value '#{alternate_on}')" 1
   [[ $hides_cursor == yes ]] && expect "cursor hidden" "$(tmux_value '#{cursor_flag}')" 0
   expect "mouse reports" "$(tmux_value '#{mouse_button_flag}#{mouse_sgr_flag}')" 11
   if [[ $term == xterm-256color && -z $no_colour ]]; then
     check_only_changes_sent
     check_input
   fi
-  finish_probe
+  check_tone "$tone"
+  finish_probe "$alternate"
 done
 
 ((failures == 0)) && echo "all terminal probe checks passed"

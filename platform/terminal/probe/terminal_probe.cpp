@@ -1,5 +1,5 @@
-// Test-only program: draws known cells on the terminal, lists the input it decodes and ends
-// with exit code 0 on F1.
+// Test-only program: draws known cells on the terminal, lists the input it decodes, sounds a
+// tone on T and ends with exit code 0 on F1.
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -78,6 +78,11 @@ int Run() {
   for (int number = 1;; ++number) {
     const InputEvent event = machine->NextEvent();
     if (event.kind == InputEvent::Kind::Key && event.key == kKeyF1) return 0;
+    if (event.kind == InputEvent::Kind::Key && KeyChar(event.key) == 't') {
+      machine->ToneOn(799);
+      machine->Wait(50);
+      machine->ToneOff();
+    }
     Log(screen, number, event);
     machine->Flush();
   }
