@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "platform/terminal/cp437.h"
+#include "platform/terminal/key_strings.h"
+#include "platform/terminal/mouse_report.h"
 #include "platform/terminal/utf8.h"
 
 namespace ixen {
@@ -14,53 +16,6 @@ constexpr std::string_view kPasteStart = "\033[200~";
 constexpr std::string_view kPasteEnd = "\033[201~";
 constexpr std::string_view kLegacyMouse = "\033[M";
 
-struct KeyString {
-  std::string_view bytes;
-  KeyCode key;
-};
-
-constexpr std::array<KeyString, 35> kBuiltInKeys = {{
-    // xterm and its followers
-    {"\033OP", kKeyF1},
-    {"\033OQ", kKeyF2},
-    {"\033OR", kKeyF3},
-    {"\033OS", kKeyF4},
-    {"\033[15~", kKeyF5},
-    {"\033[17~", kKeyF6},
-    {"\033[18~", kKeyF7},
-    {"\033[19~", kKeyF8},
-    {"\033[20~", kKeyF9},
-    {"\033[21~", kKeyF10},
-    // VT220 and rxvt
-    {"\033[11~", kKeyF1},
-    {"\033[12~", kKeyF2},
-    {"\033[13~", kKeyF3},
-    {"\033[14~", kKeyF4},
-    // Linux console
-    {"\033[[A", kKeyF1},
-    {"\033[[B", kKeyF2},
-    {"\033[[C", kKeyF3},
-    {"\033[[D", kKeyF4},
-    {"\033[[E", kKeyF5},
-    // Cursor keys in normal and in application mode
-    {"\033[A", kKeyUp},
-    {"\033[B", kKeyDown},
-    {"\033[C", kKeyRight},
-    {"\033[D", kKeyLeft},
-    {"\033OA", kKeyUp},
-    {"\033OB", kKeyDown},
-    {"\033OC", kKeyRight},
-    {"\033OD", kKeyLeft},
-    {"\033[H", kKeyHome},
-    {"\033OH", kKeyHome},
-    {"\033[1~", kKeyHome},
-    {"\033[7~", kKeyHome},
-    {"\033[F", kKeyEnd},
-    {"\033OF", kKeyEnd},
-    {"\033[4~", kKeyEnd},
-    {"\033[8~", kKeyEnd},
-}};
-
 unsigned char Byte(std::string_view bytes, std::size_t i) {
   return static_cast<unsigned char>(bytes[i]);
 }
@@ -68,35 +23,10 @@ unsigned char Byte(std::string_view bytes, std::size_t i) {
 bool IsControl(unsigned char byte) {
   return byte < 0x20 || byte == 0x7F;
 }
+
 bool IsAsciiLetterOrDigit(unsigned char byte) {
   return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
          (byte >= '0' && byte <= '9');
-}
-
-// The PC key for a control character other than ESC.
-KeyCode ControlKey(unsigned char byte) {
-  switch (byte) {
-    case '\r':
-    case '\n':
-      return kKeyEnter;
-    case '\b':
-    case 0x7F:
-      return kKeyBackspace;
-    case '\t':
-      return kKeyTab;
-    case 0x00:
-      return 0x0300;  // Ctrl+@
-    case 0x1C:
-      return 0x2B1C;  // Ctrl+Backslash
-    case 0x1D:
-      return 0x1B1D;  // Ctrl+]
-    case 0x1E:
-      return 0x071E;  // Ctrl+^
-    case 0x1F:
-      return 0x0C1F;  // Ctrl+_
-    default:
-      return CtrlKey(static_cast<char>('a' + byte - 1));
-  }
 }
 
 // The length of the CSI or SS3 sequence at the front (ESC, '[' or 'O', parameter and
@@ -112,36 +42,13 @@ std::size_t SequenceLength(std::string_view bytes, bool final) {
   return Byte(bytes, i) >= 0x40 && Byte(bytes, i) <= 0x7E ? i + 1 : i;
 }
 
-// Exactly three decimal numbers separated by ';'.
-std::optional<std::array<int, 3>> ParseThreeNumbers(std::string_view text) {
-  std::array<int, 3> numbers{};
-  std::size_t field = 0;
-  std::size_t digits = 0;
-  for (const char c : text) {
-    if (c == ';') {
-      if (digits == 0 || ++field == numbers.size()) return std::nullopt;
-      digits = 0;
-    } else if (c >= '0' && c <= '9' && ++digits <= 6) {
-      numbers[field] = numbers[field] * 10 + (c - '0');
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (digits == 0 || field != numbers.size() - 1) return std::nullopt;
-  return numbers;
-}
-
-// Mouse report bits besides the left button's: other buttons, wheel and extra buttons.
-constexpr int kNotLeftButton = 0xC3;
-constexpr int kMotion = 0x20;
-
 }  // namespace
 
 InputParser::InputParser(const KeyStrings& terminalKeys) {
   for (const auto& [bytes, key] : terminalKeys) {
     if (bytes.size() >= 2 && bytes[0] == kEsc) keys_.emplace_back(bytes, key);
   }
-  for (const auto& [bytes, key] : kBuiltInKeys)
+  for (const auto& [bytes, key] : BuiltInKeyStrings())
     keys_.emplace_back(bytes, key);
 }
 
@@ -224,10 +131,10 @@ std::size_t InputParser::DecodeCsi(std::string_view bytes, bool final) {
   } else if (sequence == kLegacyMouse) {
     constexpr std::size_t kReportLength = kLegacyMouse.size() + 3;
     if (bytes.size() < kReportLength) return final ? bytes.size() : 0;
-    DecodeLegacyMouse(bytes.substr(kLegacyMouse.size(), 3));
+    EmitMouse(LegacyMouseEvent(bytes.substr(kLegacyMouse.size(), 3)));
     return kReportLength;
   } else if (sequence.size() > 3 && sequence[2] == '<') {
-    DecodeSgrMouse(sequence);
+    EmitMouse(SgrMouseEvent(sequence));
   }
   return length;
 }
@@ -287,37 +194,8 @@ void InputParser::EmitKey(KeyCode key) {
   events_.push_back({.kind = InputEvent::Kind::Key, .key = key});
 }
 
-void InputParser::EmitMouse(MouseEvent::Action action, int x, int y) {
-  if (x < 0 || y < 0) return;
-  events_.push_back({.kind = InputEvent::Kind::Mouse, .mouse = {action, x, y}});
-}
-
-void InputParser::DecodeSgrMouse(std::string_view sequence) {
-  const char last = sequence.back();
-  if (last != 'M' && last != 'm') return;
-  const auto numbers = ParseThreeNumbers(sequence.substr(3, sequence.size() - 4));
-  if (!numbers) return;
-  const auto [button, x, y] = *numbers;
-  if ((button & kNotLeftButton) != 0) return;
-  const MouseEvent::Action action = (button & kMotion) != 0 ? MouseEvent::Action::Move
-                                    : last == 'm'           ? MouseEvent::Action::Release
-                                                            : MouseEvent::Action::Press;
-  EmitMouse(action, x - 1, y - 1);
-}
-
-// The old report form: button, column and row each as one byte offset by 32 (1-based).
-void InputParser::DecodeLegacyMouse(std::string_view report) {
-  const int button = Byte(report, 0) - 32;
-  const int x = Byte(report, 1) - 33;
-  const int y = Byte(report, 2) - 33;
-  if (button < 0 || (button & 0xC0) != 0) return;
-  if ((button & 3) == 3) {
-    // A release names no button.
-    if ((button & kMotion) == 0) EmitMouse(MouseEvent::Action::Release, x, y);
-    return;
-  }
-  if ((button & 3) != 0) return;
-  EmitMouse((button & kMotion) != 0 ? MouseEvent::Action::Move : MouseEvent::Action::Press, x, y);
+void InputParser::EmitMouse(std::optional<MouseEvent> mouse) {
+  if (mouse) events_.push_back({.kind = InputEvent::Kind::Mouse, .mouse = *mouse});
 }
 
 }  // namespace ixen

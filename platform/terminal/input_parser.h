@@ -43,9 +43,7 @@ class InputParser {
   std::optional<std::size_t> MatchKey(std::string_view bytes, bool final);
 
   void EmitKey(KeyCode key);
-  void EmitMouse(MouseEvent::Action action, int x, int y);
-  void DecodeSgrMouse(std::string_view sequence);
-  void DecodeLegacyMouse(std::string_view report);
+  void EmitMouse(std::optional<MouseEvent> mouse);
 
   KeyStrings keys_;
   std::string buffer_;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "platform/key_codes.h"
+
+namespace ixen {
+
+// The bytes a terminal sends for a key.
+struct KeyString {
+  std::string_view bytes;
+  KeyCode key;
+};
+
+// The cursor and function keys of the common terminal families (xterm, VT220 and rxvt,
+// the Linux console), in normal and application cursor mode.
+std::span<const KeyString> BuiltInKeyStrings();
+
+// The PC key for a control character other than ESC (0-31 and 127).
+KeyCode ControlKey(unsigned char byte);
+
+}  // namespace ixen
