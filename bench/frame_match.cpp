@@ -1,5 +1,7 @@
 #include "bench/frame_match.h"
 
+#include <cstdio>
+
 #include "platform/terminal/cell_style.h"
 #include "platform/terminal/cp437.h"
 
@@ -14,8 +16,10 @@ bool Same(const VtCell& shown, const VtCell& expected) {
 }
 
 std::string Describe(const VtCell& cell) {
-  return "U+" + std::to_string(static_cast<unsigned>(cell.ch)) + " fg " +
-         std::to_string(cell.foreground) + " bg " + std::to_string(cell.background);
+  char code[16];
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cell.ch));
+  return code +
+         (" fg " + std::to_string(cell.foreground) + " bg " + std::to_string(cell.background));
 }
 
 }  // namespace

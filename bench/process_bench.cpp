@@ -94,6 +94,14 @@ Figures MeasureOnce(const Program& program, const std::vector<Frame>& frames,
   return figures;
 }
 
+Figures Measure(const Program& program, const std::vector<Frame>& frames, const Options& options) {
+  try {
+    return MeasureOnce(program, frames, options);
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(program.name + ": " + error.what());
+  }
+}
+
 // The bytes with escape and control characters made visible, one sequence a line.
 std::string Visible(std::string_view bytes) {
   std::string text;
@@ -253,8 +261,8 @@ int Main(int argc, char** argv) {
   std::vector<Figures> floorRuns;
   for (int run = 0; run < options.warmups + options.runs; ++run) {
     std::fprintf(stderr, "run %d of %d\n", run + 1, options.warmups + options.runs);
-    const Figures i = MeasureOnce(ixen, frames, options);
-    const Figures f = MeasureOnce(floor, frames, options);
+    const Figures i = Measure(ixen, frames, options);
+    const Figures f = Measure(floor, frames, options);
     if (run < options.warmups) continue;
     ixenRuns.push_back(i);
     floorRuns.push_back(f);

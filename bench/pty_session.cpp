@@ -43,6 +43,13 @@ long long StatusField(pid_t pid, const std::string& name) {
 
 }  // namespace
 
+std::string PtySession::Shown() const {
+  std::string text;
+  for (int y = 0; y < screen_.Height(); ++y)
+    text += screen_.Text(y) + "\n";
+  return text;
+}
+
 PtySession::PtySession(const std::vector<std::string>& argv, int width, int height)
     : screen_(width, height) {
   winsize size{.ws_row = static_cast<unsigned short>(height),
@@ -64,11 +71,7 @@ bool PtySession::ReadSome(std::chrono::milliseconds wait) {
   if (poll(&output, 1, static_cast<int>(wait.count())) <= 0) return false;
   std::array<char, 65536> bytes{};
   const ssize_t count = read(master_, bytes.data(), bytes.size());
-  if (count <= 0) {
-    // The program has ended and closed the terminal; give it time to be seen.
-    std::this_thread::sleep_for(wait);
-    return false;
-  }
+  if (count <= 0) throw std::runtime_error("the program ended; the screen shows:\n" + Shown());
   const std::string_view fresh(bytes.data(), static_cast<std::size_t>(count));
   output_ += fresh;
   screen_.Feed(fresh);
@@ -81,7 +84,8 @@ void PtySession::WaitForFrame(const Frame& frame, std::chrono::milliseconds limi
   while (!difference.empty()) {
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    if (left.count() <= 0) throw std::runtime_error("screen never complete; " + difference);
+    if (left.count() <= 0)
+      throw std::runtime_error("screen never complete; " + difference + "; it shows:\n" + Shown());
     if (ReadSome(left)) difference = FrameDifference(screen_, frame);
   }
 }

@@ -33,6 +33,8 @@ class PtySession {
   // Everything the program has written.
   const std::string& Output() const { return output_; }
   const VtScreen& Screen() const { return screen_; }
+  // The screen's rows as text.
+  std::string Shown() const;
 
   // Reads until the screen shows the frame; throws std::runtime_error, with the first
   // difference, when it does not within the time.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@ struct TextCase {
   int row;                          // 1-based
   std::string expected;             // the row's first characters
 };
+
+void PrintTo(const TextCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class VtScreenText : public ::testing::TestWithParam<TextCase> {};
 
