@@ -127,7 +127,11 @@ std::unique_ptr<TerminalMachine> TerminalMachine::Open() {
   }
   UseUtf8Locale();
   screen* terminal = newterm(nullptr, stdout, stdin);
-  if (terminal == nullptr) throw std::runtime_error("unknown terminal type");
+  if (terminal == nullptr) {
+    const char* term = std::getenv("TERM");
+    throw std::runtime_error(std::string("unknown terminal type ") +
+                             (term ? term : "(TERM unset)"));
+  }
   set_term(terminal);
   return std::unique_ptr<TerminalMachine>(
       new TerminalMachine(terminal, std::move(shellModes), getmaxx(stdscr), getmaxy(stdscr)));

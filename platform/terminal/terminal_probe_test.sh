@@ -4,6 +4,7 @@
 # that the terminal comes back as it was.
 # Usage: terminal_probe_test.sh PATH-TO-terminal_probe
 set -u
+# shellcheck source=tests/e2e/tmux_lib.sh
 source "$(dirname "$0")/../../tests/e2e/tmux_lib.sh"
 
 probe=$(realpath "$1")
@@ -27,6 +28,7 @@ start_probe() {
   local command
   command=$(printf 'stty -g >%q/before; echo shell-before; %q; rc=$?; stty -g >%q/after; ' \
     "$work" "$probe" "$work")
+  # shellcheck disable=SC2016 # expanded by the pane's shell
   command+='echo probe-exit=$rc; IFS= read -r line; printf "read:%s\n" "$line" | cat -v; exit $rc'
   TMUX_TERM=$1 tmux_start 80 25 "env NO_COLOR=$2 bash -c '$command'"
 }
@@ -121,33 +123,34 @@ check_only_changes_sent() {
 # first and cuts it short at tone off.
 check_tone() {
   keys_with_output "key 1474" t
-  local expected=$'\a'
-  [[ $1 == console ]] && expected=$'\e[10;799]\e[11;1999]\a\e[10;0]\a\e[10]\e[11]'
-  grep -qF "$expected" "$work/output" || fail "tone: $(cat -v "$work/output")"
-  [[ $1 == bell ]] && grep -qF $'\e[10;' "$work/output" && fail "console tone on $term"
+  local sound=$'\a'
+  [[ $1 == console ]] && sound=$'\e[10;799]\e[11;1999]\a\e[10;0]\a\e[10]\e[11]'
+  grep -qF "$sound" "$work/output" || fail "tone: $(cat -v "$work/output")"
+  [[ $1 == bell ]] && grep -qF $'\e[10;799]' "$work/output" && fail "console tone on $term"
 }
 
-# What is sent (K: tmux key names, B: bytes as a printf format, P: a bracketed paste of a
-# printf format), then the events the probe lists for it.
+# What is sent (K: tmux key names, B: bytes with backslash escapes, P: a bracketed paste of
+# such bytes), then the events the probe lists for it.
 inputs=(
   'K:F2|key 3C00' 'K:F3|key 3D00' 'K:F4|key 3E00' 'K:F5|key 3F00' 'K:F6|key 4000'
   'K:F7|key 4100' 'K:F8|key 4200' 'K:F9|key 4300' 'K:F10|key 4400'
-  'B:\033[12~|key 3C00' 'B:\033[[C|key 3D00' 'B:\033OS|key 3E00'
+  'B:\e[12~|key 3C00' 'B:\e[[C|key 3D00' 'B:\eOS|key 3E00'
   'K:Up|key 4800' 'K:Down|key 5000' 'K:Left|key 4B00' 'K:Right|key 4D00'
   'K:Home|key 4700' 'K:End|key 4F00'
   'K:M-o|key 1800' 'K:M-O|key 1800' 'K:C-a|key 1E01' 'K:C-s|key 1F13' 'K:C-d|key 2004'
-  'K:C-f|key 2106' 'K:C-c|key 2E03' 'K:C-z|key 2C1A' 'B:\034|key 2B1C' 'K:C-q|key 1011'
+  'K:C-f|key 2106' 'K:C-c|key 2E03' 'K:C-z|key 2C1A' 'B:\x1c|key 2B1C' 'K:C-q|key 1011'
   'K:C-v|key 2F16' 'K:C-o|key 180F'
   'K:Escape|key 011B' 'K:Enter|key 1C0D' 'K:BSpace|key 0E08' 'K:Tab|key 0F09'
   'K:x|key 2D78' 'K:-l é|key 0082' 'K:-l Ω░|key 00EA,key 00B0' 'K:-l €x|key 2D78'
-  'B:\033[1;5A\033[99~q|key 1071'
-  'B:\033[<0;5;3M|mouse press 4 2' 'B:\033[<32;7;4M|mouse move 6 3'
-  'B:\033[<0;7;4m|mouse release 6 3' 'B:\033[<2;9;9M\033[<0;9;9M|mouse press 8 8'
-  'P:x\033OP\033[15~y\nz|key 2D78,key 1579,key 1C0D,key 2C7A'
+  'B:\e[1;5A\e[99~q|key 1071'
+  'B:\e[<0;5;3M|mouse press 4 2' 'B:\e[<32;7;4M|mouse move 6 3'
+  'B:\e[<0;7;4m|mouse release 6 3' 'B:\e[<2;9;9M\e[<0;9;9M|mouse press 8 8'
+  'P:x\eOP\e[15~y\nz|key 2D78,key 1579,key 1C0D,key 2C7A'
 )
 
+# The bytes as hex numbers on one line, for send-keys -H.
 hex_bytes() {
-  printf "$1" | od -An -tx1
+  printf '%b' "$1" | od -An -v -tx1 | tr '\n' ' '
 }
 
 check_input() {
@@ -158,9 +161,9 @@ check_input() {
     IFS=',' read -ra events <<<"${entry#*|}"
     case $send in
       K:*) read -ra keys <<<"${send#K:}" && tmux_keys "${keys[@]}" ;;
-      B:*) tmux_keys -H $(hex_bytes "${send#B:}") ;;
+      B:*) read -ra keys <<<"$(hex_bytes "${send#B:}")" && tmux_keys -H "${keys[@]}" ;;
       P:*)
-        _tmux set-buffer -b probe "$(printf "${send#P:}")"
+        _tmux set-buffer -b probe "$(printf '%b' "${send#P:}")"
         _tmux paste-buffer -p -b probe -t e2e
         ;;
     esac
