@@ -47,13 +47,13 @@ finish_probe() {
   expect "cursor after exit" "$(tmux_value '#{cursor_flag}')" 1
   expect "mouse reports after exit" \
     "$(tmux_value '#{mouse_button_flag}#{mouse_any_flag}#{mouse_sgr_flag}')" 000
-  cmp -s "$work/before" "$work/after" || fail "terminal modes differ after exit"
+  [[ $(<"$work/before") == "$(<"$work/after")" ]] || fail "terminal modes differ after exit"
   _tmux set-buffer -b shell 'zz'
   _tmux paste-buffer -p -b shell -t e2e
   tmux_keys Enter
   tmux_wait_text 'read:' 5 || fail "the shell did not read a line"
   expect "paste at the shell" "$(tmux_screen | grep -o 'read:.*')" 'read:zz'
-  expect "exit status" "$(tmux_wait_exit)" 0
+  expect "exit status" "$(tmux_wait_exit 5)" 0
 }
 
 # Glyphs and, per column of row 0, the style at each depth: 16 colours, 8 colours, none.
