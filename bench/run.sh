@@ -32,6 +32,7 @@ cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
   echo "The floor is bench/floor.cpp: a curses program that draws the same screens as Ixen,"
   echo "each in one refresh. Bytes are all that reach the terminal for a step; a menu box is"
   echo "opened with Alt+O and closed with a mouse click on the desktop (Esc would also clear)."
+  echo "\`process_bench --trace PREFIX\` writes both byte streams, step by step, to read."
   echo
   echo "$process"
   echo
