@@ -157,6 +157,7 @@ TerminalMachine::TerminalMachine(screen* terminal, std::unique_ptr<termios> shel
 }
 
 TerminalMachine::~TerminalMachine() {
+  Show();
   Send(kInputModesOff);
   curs_set(1);
   endwin();
@@ -165,6 +166,12 @@ TerminalMachine::~TerminalMachine() {
 }
 
 void TerminalMachine::Flush() {
+  changed_ = true;
+}
+
+void TerminalMachine::Show() {
+  if (!changed_) return;
+  changed_ = false;
   const ScreenBuffer& screen = Screen();
   const bool all =
       !shown_ || shown_->Width() != screen.Width() || shown_->Height() != screen.Height();
@@ -191,9 +198,12 @@ void TerminalMachine::DrawCell(int x, int y, Cell cell) {
 
 void TerminalMachine::SetCursorVisible(bool visible) {
   curs_set(visible ? 1 : 0);
+  // A hidden cursor is left where drawing ends instead of being moved back after each refresh.
+  leaveok(stdscr, !visible);
 }
 
 void TerminalMachine::ToneOn(unsigned hertz) {
+  Show();
   if (linuxConsole_) {
     Send(LinuxConsoleToneOn(hertz));
   } else {
@@ -206,10 +216,12 @@ void TerminalMachine::ToneOff() {
 }
 
 void TerminalMachine::Wait(unsigned milliseconds) {
+  Show();
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 InputEvent TerminalMachine::ReadInput() {
+  Show();
   for (;;) {
     if (const auto event = parser_.Next()) return *event;
     if (parser_.Waiting() && !InputWithin(kEscapeWaitMs)) {

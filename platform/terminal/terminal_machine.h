@@ -24,6 +24,8 @@ class TerminalMachine : public Machine {
   ~TerminalMachine() override;
 
   VideoMode Mode() const override { return mode_; }
+  // Marks the screen changed; the changes go out in one refresh before the program next
+  // waits (for input, a tone or a pause), so a burst of writes is one update on the wire.
   void Flush() override;
   void SetCursorVisible(bool visible) override;
   void ToneOn(unsigned hertz) override;
@@ -36,6 +38,8 @@ class TerminalMachine : public Machine {
  private:
   TerminalMachine(screen* terminal, std::unique_ptr<termios> shellModes, int width, int height);
 
+  // Sends the cells changed since the last refresh, in one refresh.
+  void Show();
   void DrawCell(int x, int y, Cell cell);
   // Feeds the parser what the terminal sends next; throws InputClosed at its end.
   void ReadMore();
@@ -48,6 +52,7 @@ class TerminalMachine : public Machine {
   bool linuxConsole_;
   // What the terminal shows, as of the last flush; empty until the first one.
   std::optional<ScreenBuffer> shown_;
+  bool changed_ = true;
 };
 
 }  // namespace ixen
