@@ -1,0 +1,47 @@
+#pragma once
+
+#include <termios.h>
+
+#include <string>
+
+namespace ixen {
+
+// The signals a terminal program meets, handled so that the user's terminal always comes
+// back clean. While the terminal is taken:
+// - SIGTERM, SIGHUP, SIGINT, SIGQUIT give it back and end the process with 128 plus the
+//   signal number;
+// - SIGSEGV, SIGBUS, SIGFPE, SIGABRT give it back, then the signal acts as it would have;
+// - SIGTSTP, SIGCONT and SIGWINCH only leave a notice on a pipe, to be acted on in normal
+//   context, since giving the terminal back and taking it again is more than a handler may do.
+// A signal that was ignored at start (SIGWINCH and SIGCONT aside) stays ignored.
+// One guard at a time; it puts the earlier handlers back when destroyed.
+class SignalGuard {
+ public:
+  struct Notices {
+    bool suspend = false;  // SIGTSTP: give the terminal back, then Stop()
+    bool resumed = false;  // SIGCONT: continued after a stop
+    bool resized = false;  // SIGWINCH
+  };
+
+  // `leave` is what gives the terminal back; it must stay unchanged while the guard lives.
+  explicit SignalGuard(const std::string& leave);
+  ~SignalGuard();
+  SignalGuard(const SignalGuard&) = delete;
+  SignalGuard& operator=(const SignalGuard&) = delete;
+
+  // The terminal is in the program's hands from now on; a handler gives it back by writing
+  // `leave` to standard output and restoring these modes on standard input.
+  void Taken(const termios& shellModes);
+  // The terminal has been given back; the handlers leave it alone.
+  void GivenBack();
+
+  // Readable while notices wait.
+  int NoticeFd() const;
+  // The notices that came since the last call.
+  Notices TakeNotices();
+
+  // Stops the process as SIGTSTP's default would; returns once it is continued.
+  static void Stop();
+};
+
+}  // namespace ixen

@@ -1,0 +1,163 @@
+#include "platform/terminal/signals.h"
+
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <string>
+
+namespace ixen {
+namespace {
+
+constexpr const char* kLeave = "<leave>";
+
+// A child process whose standard output the test reads; it runs `setUp`, says "ready" and
+// waits for signals. Returns what it wrote and its wait status after `signals` were sent.
+struct Outcome {
+  std::string output;
+  int status = 0;
+};
+
+Outcome RunChild(const std::function<void()>& setUp, std::initializer_list<int> signals) {
+  int out[2];
+  EXPECT_EQ(pipe(out), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(out[1], STDOUT_FILENO);
+    close(out[0]);
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    setUp();
+    if (write(STDOUT_FILENO, "ready", 5) != 5) _exit(2);
+    for (;;)
+      pause();
+  }
+  close(out[1]);
+  Outcome outcome;
+  char bytes[64];
+  ssize_t count = 0;
+  while (outcome.output.find("ready") == std::string::npos &&
+         (count = read(out[0], bytes, sizeof bytes)) > 0) {
+    outcome.output.append(bytes, static_cast<std::size_t>(count));
+  }
+  for (const int signal : signals)
+    kill(child, signal);
+  while ((count = read(out[0], bytes, sizeof bytes)) > 0) {
+    outcome.output.append(bytes, static_cast<std::size_t>(count));
+  }
+  close(out[0]);
+  waitpid(child, &outcome.status, 0);
+  return outcome;
+}
+
+// The guard lives until the child ends.
+void TakeTerminal() {
+  static const std::string leave = kLeave;
+  auto* guard = new SignalGuard(leave);
+  guard->Taken(termios{});
+}
+
+TEST(SignalGuard, GivesTheTerminalBackThenExitsOrDiesBySignal) {
+  const struct {
+    int signal;
+    bool exits;  // with 128 + the signal; otherwise killed by it
+  } kCases[] = {
+      {SIGTERM, true},  {SIGHUP, true},  {SIGINT, true},  {SIGQUIT, true},
+      {SIGSEGV, false}, {SIGBUS, false}, {SIGFPE, false}, {SIGABRT, false},
+  };
+  for (const auto& c : kCases) {
+    const Outcome outcome = RunChild(TakeTerminal, {c.signal});
+    EXPECT_EQ(outcome.output, std::string("ready") + kLeave) << strsignal(c.signal);
+    if (c.exits) {
+      EXPECT_TRUE(WIFEXITED(outcome.status) && WEXITSTATUS(outcome.status) == 128 + c.signal)
+          << strsignal(c.signal) << ": status " << outcome.status;
+    } else {
+      EXPECT_TRUE(WIFSIGNALED(outcome.status) && WTERMSIG(outcome.status) == c.signal)
+          << strsignal(c.signal) << ": status " << outcome.status;
+    }
+  }
+}
+
+TEST(SignalGuard, LeavesTheTerminalAloneOnceGivenBack) {
+  const Outcome outcome = RunChild(
+      [] {
+        static const std::string leave = kLeave;
+        auto* guard = new SignalGuard(leave);
+        guard->Taken(termios{});
+        guard->GivenBack();
+      },
+      {SIGTERM});
+  EXPECT_EQ(outcome.output, "ready");
+  EXPECT_TRUE(WIFEXITED(outcome.status) && WEXITSTATUS(outcome.status) == 128 + SIGTERM);
+}
+
+TEST(SignalGuard, ASignalIgnoredAtStartStaysIgnored) {
+  const Outcome outcome = RunChild(
+      [] {
+        signal(SIGHUP, SIG_IGN);
+        TakeTerminal();
+      },
+      {SIGHUP, SIGTERM});
+  EXPECT_EQ(outcome.output, std::string("ready") + kLeave);
+  EXPECT_TRUE(WIFEXITED(outcome.status) && WEXITSTATUS(outcome.status) == 128 + SIGTERM)
+      << "status " << outcome.status;
+}
+
+bool Readable(int fd) {
+  pollfd poller{.fd = fd, .events = POLLIN, .revents = 0};
+  return poll(&poller, 1, 0) == 1;
+}
+
+TEST(SignalGuard, SuspendContinueAndResizeLeaveNotices) {
+  const struct {
+    int signal;
+    bool suspend, resumed, resized;
+  } kCases[] = {
+      {SIGTSTP, true, false, false},
+      {SIGCONT, false, true, false},
+      {SIGWINCH, false, false, true},
+  };
+  const std::string leave = kLeave;
+  for (const auto& c : kCases) {
+    SignalGuard guard(leave);
+    EXPECT_FALSE(Readable(guard.NoticeFd()));
+    raise(c.signal);
+    raise(c.signal);
+    EXPECT_TRUE(Readable(guard.NoticeFd())) << strsignal(c.signal);
+    const SignalGuard::Notices notices = guard.TakeNotices();
+    EXPECT_EQ(notices.suspend, c.suspend) << strsignal(c.signal);
+    EXPECT_EQ(notices.resumed, c.resumed) << strsignal(c.signal);
+    EXPECT_EQ(notices.resized, c.resized) << strsignal(c.signal);
+    EXPECT_FALSE(Readable(guard.NoticeFd())) << strsignal(c.signal);
+  }
+  struct sigaction after {};
+  sigaction(SIGWINCH, nullptr, &after);
+  EXPECT_EQ(after.sa_handler, SIG_DFL) << "the earlier handler is back";
+}
+
+TEST(SignalGuard, StopStopsUntilContinued) {
+  const pid_t child = fork();
+  if (child == 0) {
+    // A process group of its own, with its parent outside it, so that the stop is not
+    // discarded as it would be in an orphaned group.
+    setpgid(0, 0);
+    const std::string leave = kLeave;
+    SignalGuard guard(leave);
+    SignalGuard::Stop();
+    _exit(guard.TakeNotices().resumed ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, WUNTRACED);
+  EXPECT_TRUE(WIFSTOPPED(status) && WSTOPSIG(status) == SIGTSTP) << "status " << status;
+  kill(child, SIGCONT);
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
+}  // namespace
+}  // namespace ixen
