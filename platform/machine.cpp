@@ -19,4 +19,13 @@ InputEvent Machine::NextEvent() {
   return event;
 }
 
+void Machine::Resized(int width, int height) {
+  const int oldWidth = screen_.Width();
+  const int oldHeight = screen_.Height();
+  if (width == oldWidth && height == oldHeight) return;
+  screen_.Resize(width, height);
+  if (resizeHandler_) resizeHandler_(oldWidth, oldHeight);
+  Flush();
+}
+
 }  // namespace ixen

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/key_codes.h"
 #include "platform/screen_buffer.h"
@@ -61,13 +63,22 @@ class Machine {
   // The next event for the run loop: kept mouse button changes first, then fresh input.
   InputEvent NextEvent();
 
+  // Called when the screen has taken a new size, with the size it had before, so that what
+  // depends on the size can be drawn again.
+  using ResizeHandler = std::function<void(int oldWidth, int oldHeight)>;
+  void SetResizeHandler(ResizeHandler handler) { resizeHandler_ = std::move(handler); }
+
  protected:
   // Blocks until the next key or mouse event; throws InputClosed when input has ended.
   virtual InputEvent ReadInput() = 0;
+  // The back end's screen has a new size (it calls this while it waits for input): Screen()
+  // takes it, keeping the cells that stay inside, the handler runs and the screen is flushed.
+  void Resized(int width, int height);
 
  private:
   ScreenBuffer screen_;
   std::deque<MouseEvent> mouseQueue_;
+  ResizeHandler resizeHandler_;
 };
 
 }  // namespace ixen

@@ -66,5 +66,34 @@ TEST(ScreenBuffer, ResizeKeepsTheCellsThatStayInside) {
   EXPECT_EQ(screen.At(2, 2), Cell{});
 }
 
+TEST(Machine, ResizeKeepsTheCellsInsideAndTellsTheHandlerTheOldSize) {
+  MemoryMachine machine;
+  machine.Screen().Put(3, 4, {'y', 0x1E});
+  machine.Screen().Put(79, 24, {'x', 0x1E});
+  struct Call {
+    int oldWidth, oldHeight, width, height;
+    bool operator==(const Call&) const = default;
+  };
+  std::vector<Call> calls;
+  machine.SetResizeHandler([&](int oldWidth, int oldHeight) {
+    calls.push_back({oldWidth, oldHeight, machine.Screen().Width(), machine.Screen().Height()});
+  });
+  machine.PushResize(100, 30);
+  machine.PushResize(100, 30);
+  machine.PushKey(kKeyF1);
+  machine.PushResize(79, 24);
+  machine.PushKey(kKeyEnter);
+
+  EXPECT_EQ(machine.NextKey(), kKeyF1);
+  EXPECT_EQ(calls, (std::vector<Call>{{80, 25, 100, 30}})) << "a step to the same size is none";
+  EXPECT_EQ(machine.FlushCount(), 1);
+  EXPECT_EQ(machine.Screen().At(3, 4), (Cell{'y', 0x1E}));
+  EXPECT_EQ(machine.Screen().At(79, 24), (Cell{'x', 0x1E}));
+  EXPECT_EQ(machine.Screen().At(99, 29), Cell{});
+  EXPECT_EQ(machine.NextKey(), kKeyEnter);
+  EXPECT_EQ(calls.back(), (Call{100, 30, 79, 24}));
+  EXPECT_EQ(machine.Screen().At(3, 4), (Cell{'y', 0x1E}));
+}
+
 }  // namespace
 }  // namespace ixen

@@ -6,7 +6,7 @@ MemoryMachine::MemoryMachine(int width, int height, VideoMode mode)
     : Machine(width, height), mode_(mode) {}
 
 void MemoryMachine::PushKey(KeyCode key) {
-  script_.push_back({.kind = InputEvent::Kind::Key, .key = key});
+  script_.push_back({.event = {.kind = InputEvent::Kind::Key, .key = key}});
 }
 
 void MemoryMachine::PushText(std::string_view text) {
@@ -16,14 +16,21 @@ void MemoryMachine::PushText(std::string_view text) {
 }
 
 void MemoryMachine::PushMouse(MouseEvent::Action action, int x, int y) {
-  script_.push_back({.kind = InputEvent::Kind::Mouse, .mouse = {action, x, y}});
+  script_.push_back({.event = {.kind = InputEvent::Kind::Mouse, .mouse = {action, x, y}}});
+}
+
+void MemoryMachine::PushResize(int width, int height) {
+  script_.push_back({.width = width, .height = height});
 }
 
 InputEvent MemoryMachine::ReadInput() {
-  if (script_.empty()) throw InputClosed("the test script has no more input");
-  const InputEvent event = script_.front();
-  script_.pop_front();
-  return event;
+  for (;;) {
+    if (script_.empty()) throw InputClosed("the test script has no more input");
+    const Step step = script_.front();
+    script_.pop_front();
+    if (step.width == 0) return step.event;
+    Resized(step.width, step.height);
+  }
 }
 
 }  // namespace ixen

@@ -25,6 +25,9 @@ class MemoryMachine : public Machine {
   // Each character as the key that types it; '\r' and '\n' as Enter.
   void PushText(std::string_view text);
   void PushMouse(MouseEvent::Action action, int x, int y);
+  // The screen takes this size when the script reaches this step, as a terminal's does
+  // while the program waits for input.
+  void PushResize(int width, int height);
   std::size_t PendingInput() const { return script_.size(); }
 
   const std::vector<Tone>& Tones() const { return tones_; }
@@ -44,8 +47,15 @@ class MemoryMachine : public Machine {
   InputEvent ReadInput() override;
 
  private:
+  // An input event, or a new screen size when width > 0.
+  struct Step {
+    InputEvent event;
+    int width = 0;
+    int height = 0;
+  };
+
   VideoMode mode_;
-  std::deque<InputEvent> script_;
+  std::deque<Step> script_;
   std::vector<Tone> tones_;
   std::uint64_t nowMs_ = 0;
   int flushes_ = 0;
