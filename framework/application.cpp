@@ -18,6 +18,7 @@ Application::Application(Machine& machine)
 }
 
 Application::~Application() {
+  machine_.SetResizeHandler(nullptr);
   desktop_.reset();
   menuBar_.reset();
   statusLine_.reset();
@@ -42,7 +43,20 @@ void Application::Open() {
   desktop_->Insert(*this);
   statusLine_->Insert(*this);
   menuBar_->Insert(*this);
+  machine_.SetResizeHandler(
+      [this](int oldWidth, int oldHeight) { FollowResize(oldWidth, oldHeight); });
   machine_.Flush();
+}
+
+void Application::FollowResize(int oldWidth, int oldHeight) {
+  const Rect extent = Extent();
+  desktop_->ChangeBounds({0, 1, extent.bx, extent.by - 1});
+  desktop_->DrawArea({oldWidth, 0, extent.bx, extent.by});
+  desktop_->DrawArea({0, oldHeight - 1, extent.bx, extent.by});
+  statusLine_->ChangeBounds({0, extent.by - 1, extent.bx, extent.by});
+  statusLine_->Draw();
+  menuBar_->ChangeBounds({0, 0, extent.bx, 1});
+  menuBar_->Draw();
 }
 
 void Application::Run() {

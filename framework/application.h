@@ -47,6 +47,10 @@ class Application : public ViewOwner {
 
  private:
   Event GetEvent();
+  // The screen has a new size: the bar, the status line and the desktop follow it; the
+  // desktop pattern goes only where there were no cells before, so that what the pages wrote
+  // stays as it was.
+  void FollowResize(int oldWidth, int oldHeight);
 
   Machine& machine_;
   const ColourSet& colours_;

@@ -34,6 +34,12 @@ void MenuBar::Draw() {
   }
 }
 
+void MenuBar::ChangeBounds(const Rect& bounds) {
+  View::ChangeBounds(bounds);
+  titles_ = ItemRow(bounds.ax + 1, bounds.bx, Titles(menu_));
+  if (box_) OpenBox(current_);
+}
+
 bool MenuBar::HandleKey(KeyCode key) {
   if (!active_) {
     if (const auto title = TitleWithLetter(AltKeyLetter(key))) {

@@ -15,6 +15,9 @@ class MenuBar : public View {
   MenuBar(const Rect& bounds, Menu menu);
 
   void Draw() override;
+  // The titles are laid out again for the new width; an open box opens again where it
+  // belongs at that width.
+  void ChangeBounds(const Rect& bounds) override;
 
   bool Active() const { return active_; }
   bool BoxOpen() const { return box_.has_value(); }

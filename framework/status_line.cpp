@@ -25,6 +25,11 @@ void StatusLine::Draw() {
   }
 }
 
+void StatusLine::ChangeBounds(const Rect& bounds) {
+  View::ChangeBounds(bounds);
+  row_ = ItemRow(bounds.ax, bounds.bx, Texts(def_));
+}
+
 void StatusLine::Preview(Event& event) {
   if (event.what == evKeyDown) {
     for (const StatusItem& item : def_.items) {

@@ -29,6 +29,8 @@ class StatusLine : public View {
   StatusLine(const Rect& bounds, StatusDef def);
 
   void Draw() override;
+  // The items are laid out again for the new width.
+  void ChangeBounds(const Rect& bounds) override;
   // Sees every event before anything else: a key of an item, or a click released over an item,
   // becomes that item's command; other mouse events while the button is held here are taken.
   void Preview(Event& event);

@@ -30,6 +30,8 @@ class View {
   View& operator=(const View&) = delete;
 
   const Rect& Bounds() const { return bounds_; }
+  // Takes new bounds when the screen changes size; drawing is up to the caller.
+  virtual void ChangeBounds(const Rect& bounds) { bounds_ = bounds; }
   // Inserting a view into its owner draws it.
   void Insert(ViewOwner& owner) {
     owner_ = &owner;
