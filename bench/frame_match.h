@@ -3,7 +3,7 @@
 #include <string>
 
 #include "bench/frames.h"
-#include "bench/vt_screen.h"
+#include "tests/support/vt_screen.h"
 
 namespace ixen {
 

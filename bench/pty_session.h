@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bench/frames.h"
-#include "bench/vt_screen.h"
+#include "tests/support/vt_screen.h"
 
 namespace ixen {
 

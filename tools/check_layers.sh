@@ -23,6 +23,8 @@ for layer in "${!allowed[@]}"; do
       top=${included%%/*}
       [ "$included" != "${included#platform/terminal/}" ] && top=platform/terminal
       [ "$top" = "$layer" ] && continue
+      # Tests may use the test-support library besides their own layer's.
+      [[ $file == *_test.cpp && $included == tests/support/* ]] && continue
       if [[ " ${allowed[$layer]} " != *" $top "* ]]; then
         echo "$file includes $included, from a layer $layer may not use"
         status=1

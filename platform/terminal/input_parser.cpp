@@ -44,7 +44,7 @@ std::size_t SequenceLength(std::string_view bytes, bool final) {
 
 }  // namespace
 
-InputParser::InputParser(const KeyStrings& terminalKeys) {
+InputParser::InputParser(const KeyStrings& terminalKeys, Text text) : text_(text) {
   for (const auto& [bytes, key] : terminalKeys) {
     if (bytes.size() >= 2 && bytes[0] == kEsc) keys_.emplace_back(bytes, key);
   }
@@ -116,7 +116,7 @@ std::size_t InputParser::DecodeEscape(std::string_view bytes, bool final) {
     EmitKey(AltKey(static_cast<char>(next)));
     return 2;
   }
-  if (next < 0x80) return 2;  // Alt with a key that has no code of its own
+  if (next < 0x80 || text_ == Text::Ascii) return 2;  // Alt with a key that has no code
   const Utf8Read read = ReadUtf8(bytes.substr(1));
   if (read.status == Utf8Read::Status::Incomplete) return final ? bytes.size() : 0;
   return 1 + read.length;
@@ -161,6 +161,7 @@ std::size_t InputParser::DecodePasted(std::string_view bytes, bool final) {
 }
 
 std::size_t InputParser::DecodeText(std::string_view bytes, bool final) {
+  if (text_ == Text::Ascii && Byte(bytes, 0) >= 0x80) return 1;
   const Utf8Read read = ReadUtf8(bytes);
   if (read.status == Utf8Read::Status::Incomplete) return final ? bytes.size() : 0;
   if (read.status == Utf8Read::Status::Complete) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -18,9 +19,11 @@ namespace ixen {
 class InputParser {
  public:
   using KeyStrings = std::vector<std::pair<std::string, KeyCode>>;
+  // How typed text arrives: UTF-8, or ASCII only, where every byte above 7Fh is dropped.
+  enum class Text : std::uint8_t { Utf8, Ascii };
 
   // The terminal's own key strings are known besides the built-in ones and win over them.
-  explicit InputParser(const KeyStrings& terminalKeys = {});
+  explicit InputParser(const KeyStrings& terminalKeys = {}, Text text = Text::Utf8);
 
   void Feed(std::string_view bytes);
   // The input went quiet while an escape sequence was unfinished: what has come is all there
@@ -46,6 +49,7 @@ class InputParser {
   void EmitMouse(std::optional<MouseEvent> mouse);
 
   KeyStrings keys_;
+  Text text_;
   std::string buffer_;
   std::deque<InputEvent> events_;
   bool pasting_ = false;

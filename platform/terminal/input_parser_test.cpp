@@ -25,16 +25,16 @@ std::string Describe(InputParser& parser) {
 }
 
 // All bytes at once, then the input goes quiet.
-std::string Parse(std::string_view bytes) {
-  InputParser parser;
+std::string Parse(std::string_view bytes, InputParser::Text text) {
+  InputParser parser({}, text);
   parser.Feed(bytes);
   parser.Timeout();
   return Describe(parser);
 }
 
 // One byte at a time, with no quiet moment before the end.
-std::string ParseByteByByte(std::string_view bytes) {
-  InputParser parser;
+std::string ParseByteByByte(std::string_view bytes, InputParser::Text text) {
+  InputParser parser({}, text);
   for (const char byte : bytes)
     parser.Feed(std::string_view(&byte, 1));
   parser.Timeout();
@@ -46,10 +46,11 @@ struct Case {
   std::string_view events;
 };
 
-void ExpectAll(std::initializer_list<Case> cases) {
+void ExpectAll(std::initializer_list<Case> cases,
+               InputParser::Text text = InputParser::Text::Utf8) {
   for (const auto& [bytes, events] : cases) {
-    EXPECT_EQ(Parse(bytes), events) << testing::PrintToString(std::string(bytes));
-    EXPECT_EQ(ParseByteByByte(bytes), events)
+    EXPECT_EQ(Parse(bytes, text), events) << testing::PrintToString(std::string(bytes));
+    EXPECT_EQ(ParseByteByByte(bytes, text), events)
         << "byte by byte: " << testing::PrintToString(std::string(bytes));
   }
 }
@@ -74,6 +75,23 @@ TEST(InputParser, CharactersAndControls) {
       {"\xC3x\xFF", "2D78"},                        // broken UTF-8 is dropped
       {"\xC3", ""},
   });
+}
+
+TEST(InputParser, AsciiTextDropsEveryByteAbove7F) {
+  ExpectAll(
+      {
+          {"a\xC3\xA9"
+           "b",
+           "1E61 3062"},
+          {"\xE2\x96\x91\xCE\xA9"
+           "1",
+           "0231"},
+          {"\xB0\xFF", ""},
+          {"\033\xC3\xA9x", "2D78"},  // Alt with a byte above 7Fh has no code
+          {"\033[200~\xC3\xA9z\033[201~", "2C7A"},
+          {"\033OP\033[<0;5;3M", "3B00 P4,2"},
+      },
+      InputParser::Text::Ascii);
 }
 
 TEST(InputParser, CursorAndFunctionKeysOfEachTerminalFamily) {

@@ -17,22 +17,16 @@
 #include <thread>
 #include <utility>
 
-#include "platform/terminal/cp437.h"
 #include "platform/terminal/linux_console.h"
+#include "platform/terminal/terminfo_capabilities.h"
 
-// Only the library's functions, none of its function-like macros (move, erase, timeout...).
-#define NCURSES_NOMACROS
-#include <curses.h>
+#include <term.h>
 
 namespace ixen {
 namespace {
 
 // How long the rest of an escape sequence may take before a lone ESC counts as the Esc key.
 constexpr int kEscapeWaitMs = 40;
-
-// Mouse button-event tracking with SGR reports, and bracketed paste.
-constexpr std::string_view kInputModesOn = "\033[?1002h\033[?1006h\033[?2004h";
-constexpr std::string_view kInputModesOff = "\033[?2004l\033[?1006l\033[?1002l";
 
 void Send(std::string_view bytes) {
   while (!bytes.empty()) {
@@ -43,12 +37,9 @@ void Send(std::string_view bytes) {
   }
 }
 
-// The cells go out as UTF-8 whatever the user's locale, so the character type is UTF-8.
-void UseUtf8Locale() {
-  const char* locale = std::setlocale(LC_CTYPE, "");
-  if (locale == nullptr || std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) {
-    std::setlocale(LC_CTYPE, "C.UTF-8");
-  }
+// Whether the user's locale writes characters as UTF-8; otherwise the terminal gets ASCII.
+bool Utf8Locale() {
+  return std::setlocale(LC_CTYPE, "") != nullptr && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 }
 
 bool NoColourWanted() {
@@ -125,43 +116,34 @@ std::unique_ptr<TerminalMachine> TerminalMachine::Open() {
     throw std::runtime_error(std::string("cannot read the terminal modes: ") +
                              std::strerror(errno));
   }
-  UseUtf8Locale();
-  screen* terminal = newterm(nullptr, stdout, stdin);
-  if (terminal == nullptr) {
+  const bool utf8 = Utf8Locale();
+  int error = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &error) != 0) {  // 0: loaded
     const char* term = std::getenv("TERM");
     throw std::runtime_error(std::string("unknown terminal type ") +
                              (term ? term : "(TERM unset)"));
   }
-  set_term(terminal);
   return std::unique_ptr<TerminalMachine>(
-      new TerminalMachine(terminal, std::move(shellModes), getmaxx(stdscr), getmaxy(stdscr)));
+      new TerminalMachine(std::move(shellModes), utf8, tigetnum("cols"), tigetnum("lines")));
 }
 
-TerminalMachine::TerminalMachine(screen* terminal, std::unique_ptr<termios> shellModes, int width,
+TerminalMachine::TerminalMachine(std::unique_ptr<termios> shellModes, bool utf8, int width,
                                  int height)
     : Machine(width, height),
-      terminal_(terminal),
       shellModes_(std::move(shellModes)),
-      parser_(TerminalKeys()),
+      parser_(TerminalKeys(), utf8 ? InputParser::Text::Utf8 : InputParser::Text::Ascii),
       depth_(DepthFor(tigetnum("colors"), NoColourWanted())),
       mode_(ModeFor(tigetnum("colors"), NoColourWanted())),
-      linuxConsole_(OnLinuxConsole()) {
-  raw();
-  noecho();
-  nonl();
+      linuxConsole_(OnLinuxConsole()),
+      writer_(TerminfoCapabilities(depth_, utf8)) {
   UseRawInput();
-  def_prog_mode();
-  if (depth_ != ColourDepth::None) start_color();
-  wrefresh(stdscr);
-  Send(kInputModesOn);
+  Send(writer_.Enter());
 }
 
 TerminalMachine::~TerminalMachine() {
   Show();
-  Send(kInputModesOff);
-  curs_set(1);
-  endwin();
-  delscreen(terminal_);
+  Send(writer_.Leave());
+  del_curterm(cur_term);
   tcsetattr(STDIN_FILENO, TCSANOW, shellModes_.get());
 }
 
@@ -172,34 +154,11 @@ void TerminalMachine::Flush() {
 void TerminalMachine::Show() {
   if (!changed_) return;
   changed_ = false;
-  const ScreenBuffer& screen = Screen();
-  const bool all =
-      !shown_ || shown_->Width() != screen.Width() || shown_->Height() != screen.Height();
-  for (int y = 0; y < screen.Height(); ++y) {
-    for (int x = 0; x < screen.Width(); ++x) {
-      if (all || screen.At(x, y) != shown_->At(x, y)) DrawCell(x, y, screen.At(x, y));
-    }
-  }
-  shown_ = screen;
-  wrefresh(stdscr);
-}
-
-void TerminalMachine::DrawCell(int x, int y, Cell cell) {
-  const CellStyle style = StyleFor(cell.attr, depth_);
-  const attr_t attributes =
-      (style.bold ? A_BOLD : A_NORMAL) | (style.reverse ? A_REVERSE : A_NORMAL);
-  int pair = depth_ == ColourDepth::None ? 0 : alloc_pair(style.foreground, style.background);
-  if (pair < 0) pair = 0;
-  const std::array<wchar_t, 2> text = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), L'\0'};
-  cchar_t wide{};
-  setcchar(&wide, text.data(), attributes, 0, &pair);
-  mvwadd_wchnstr(stdscr, y, x, &wide, 1);
+  Send(writer_.Update(Screen()));
 }
 
 void TerminalMachine::SetCursorVisible(bool visible) {
-  curs_set(visible ? 1 : 0);
-  // A hidden cursor is left where drawing ends instead of being moved back after each refresh.
-  leaveok(stdscr, !visible);
+  Send(writer_.SetCursorVisible(visible));
 }
 
 void TerminalMachine::ToneOn(unsigned hertz) {
@@ -207,7 +166,7 @@ void TerminalMachine::ToneOn(unsigned hertz) {
   if (linuxConsole_) {
     Send(LinuxConsoleToneOn(hertz));
   } else {
-    beep();
+    Send("\a");
   }
 }
 

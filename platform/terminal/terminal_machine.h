@@ -1,20 +1,20 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "platform/machine.h"
 #include "platform/terminal/cell_style.h"
 #include "platform/terminal/input_parser.h"
+#include "platform/terminal/terminal_writer.h"
 
-struct screen;
 struct termios;
 
 namespace ixen {
 
-// The machine on a real terminal: the cells go out through the terminal's own description
-// (alternate screen, explicit colours, CP437 glyphs as Unicode), and the keyboard, mouse and
-// pasted text are read raw from standard input and decoded here.
+// The machine on a real terminal: the cells go out in the terminal's own control strings
+// (alternate screen, explicit colours, CP437 glyphs as Unicode in a UTF-8 locale, else as
+// ASCII and line drawing), and the keyboard, mouse and pasted text are read raw from
+// standard input and decoded here.
 class TerminalMachine : public Machine {
  public:
   // Takes over the terminal on standard input and output at its present size; throws
@@ -36,22 +36,19 @@ class TerminalMachine : public Machine {
   InputEvent ReadInput() override;
 
  private:
-  TerminalMachine(screen* terminal, std::unique_ptr<termios> shellModes, int width, int height);
+  TerminalMachine(std::unique_ptr<termios> shellModes, bool utf8, int width, int height);
 
-  // Sends the cells changed since the last refresh, in one refresh.
+  // Sends the cells changed since the last refresh, in one write.
   void Show();
-  void DrawCell(int x, int y, Cell cell);
   // Feeds the parser what the terminal sends next; throws InputClosed at its end.
   void ReadMore();
 
-  screen* terminal_;
   std::unique_ptr<termios> shellModes_;
   InputParser parser_;
   ColourDepth depth_;
   VideoMode mode_;
   bool linuxConsole_;
-  // What the terminal shows, as of the last flush; empty until the first one.
-  std::optional<ScreenBuffer> shown_;
+  TerminalWriter writer_;
   bool changed_ = true;
 };
 

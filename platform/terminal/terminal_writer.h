@@ -5,6 +5,7 @@
 
 #include "platform/screen_buffer.h"
 #include "platform/terminal/cell_style.h"
+#include "platform/terminal/terminal_glyphs.h"
 
 namespace ixen {
 
@@ -12,6 +13,12 @@ namespace ixen {
 // terminfo's own notation, empty when the terminal lacks them), flags and colour depth.
 struct TerminalCapabilities {
   std::string cursorAddress;      // cup
+  std::string columnAddress;      // hpa
+  std::string rowAddress;         // vpa
+  std::string cursorRight;        // cuf
+  std::string clearScreen;        // clear: erases everything and homes the cursor
+  std::string eraseChars;         // ech
+  std::string eraseLine;          // el
   std::string setForeground;      // setaf
   std::string setBackground;      // setab
   std::string resetAttributes;    // sgr0
@@ -24,11 +31,12 @@ struct TerminalCapabilities {
   std::string enableLineDrawing;  // enacs
   std::string enterLineDrawing;   // smacs
   std::string leaveLineDrawing;   // rmacs
-  std::string lineDrawingChars;   // acsc: pairs of (line-drawing letter, what to send)
+  std::string lineDrawingChars;   // acsc: pairs of line-drawing letter and what to send
   std::string marginsOff;         // rmam
   std::string marginsOn;          // smam
   bool autoMargins = true;        // am
   bool deferredWrap = false;      // xenl
+  bool backColourErase = false;   // bce: erasing fills with the current background
   ColourDepth depth = ColourDepth::Sixteen;
   // Whether glyphs may go out as UTF-8; otherwise ASCII and the line-drawing set.
   bool utf8 = true;
@@ -53,15 +61,40 @@ class TerminalWriter {
   // Forget what the terminal shows, so that the next Update redraws every cell (after a
   // resume, a resize, or a notice drawn over the screen).
   void Invalidate();
-  // The bytes that show or hide the cursor; Enter() keeps the choice.
+  // The bytes that show or hide the cursor; Enter() keeps the choice. The terminal starts
+  // with the cursor hidden.
   std::string SetCursorVisible(bool visible);
 
  private:
+  void StartRedraw(const ScreenBuffer& screen, std::string& out);
+  void UpdateRow(const ScreenBuffer& screen, int y, std::string& out);
+  // Erases a run of equal blank cells from x when that is cheaper than writing them; returns
+  // how many cells it erased, 0 for none.
+  int EraseRun(const ScreenBuffer& screen, int x, int y, std::string& out);
+  void DrawCell(const ScreenBuffer& screen, int x, int y, std::string& out);
+  void PutGlyph(const Glyph& glyph, std::string& out);
+  void MoveTo(const ScreenBuffer& screen, int x, int y, std::string& out);
+  // The cells from the cursor up to x rewritten, when they are few and in the set attributes.
+  std::optional<std::string> Rewrite(const ScreenBuffer& screen, int x, int y) const;
+  void SetStyle(const CellStyle& style, std::string& out);
+  void SetLineDrawing(bool on, std::string& out);
+  void Reset(std::string& out);
+  bool CanErase(const CellStyle& style) const;
+  CellStyle StyleOf(Cell cell) const { return StyleFor(cell.attr, capabilities_.depth); }
+
   TerminalCapabilities capabilities_;
+  GlyphSet glyphs_;
   std::string leave_;
   bool cursorVisible_ = false;
   // What the terminal shows; empty until the first update and after Invalidate().
   std::optional<ScreenBuffer> shown_;
+  // The attributes and character set the terminal has set, when known.
+  std::optional<CellStyle> style_;
+  std::optional<bool> lineDrawing_;
+  // The cursor's cell, when known; writing in the last column leaves it unknown.
+  bool cursorKnown_ = false;
+  int cursorX_ = 0;
+  int cursorY_ = 0;
 };
 
 }  // namespace ixen

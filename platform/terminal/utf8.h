@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace ixen {
@@ -18,5 +19,8 @@ struct Utf8Read {
 // Reads the first character; overlong forms, surrogates and values past U+10FFFF are
 // invalid. Incomplete means the bytes so far could still become a valid character.
 Utf8Read ReadUtf8(std::string_view bytes);
+
+// Appends a character as UTF-8.
+void AppendUtf8(std::string& out, char32_t code);
 
 }  // namespace ixen

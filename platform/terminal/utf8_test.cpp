@@ -43,5 +43,22 @@ TEST(Utf8, ReadsTheFirstCharacter) {
   }
 }
 
+TEST(Utf8, WritesWhatItReadsBackAtEachLength) {
+  const struct {
+    char32_t code;
+    std::size_t length;
+  } kCases[] = {{U'A', 1},  {0x7F, 1}, {0x80, 2},   {U'é', 2},    {0x7FF, 2},
+                {0x800, 3}, {U'░', 3}, {0xFFFF, 3}, {0x10000, 4}, {0x10FFFF, 4}};
+  for (const auto& [code, length] : kCases) {
+    std::string bytes = "x";
+    AppendUtf8(bytes, code);
+    const Utf8Read read = ReadUtf8(std::string_view(bytes).substr(1));
+    EXPECT_EQ(bytes.size(), 1 + length) << static_cast<unsigned>(code);
+    EXPECT_EQ(read.status, Status::Complete) << static_cast<unsigned>(code);
+    EXPECT_EQ(read.code, code);
+    EXPECT_EQ(read.length, length);
+  }
+}
+
 }  // namespace
 }  // namespace ixen

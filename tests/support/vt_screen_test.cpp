@@ -1,4 +1,4 @@
-#include "bench/vt_screen.h"
+#include "tests/support/vt_screen.h"
 
 #include <gtest/gtest.h>
 
