@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "platform/terminal/linux_console.h"
+#include "platform/terminal/terminal_size.h"
 #include "platform/terminal/terminfo_capabilities.h"
 
 #include <term.h>
@@ -105,6 +106,41 @@ bool InputWithin(int milliseconds) {
   }
 }
 
+enum class Wake : std::uint8_t { Input, Signal, Quiet };
+
+// Waits as InputWithin does, and also for a signal's notice, which comes first.
+Wake WaitForInput(int noticeFd, int milliseconds) {
+  std::array<pollfd, 2> watched = {{{STDIN_FILENO, POLLIN, 0}, {noticeFd, POLLIN, 0}}};
+  for (;;) {
+    const int ready = poll(watched.data(), watched.size(), milliseconds);
+    if (ready > 0) return watched[1].revents != 0 ? Wake::Signal : Wake::Input;
+    if (ready == 0) return Wake::Quiet;
+    if (errno != EINTR) return Wake::Input;
+  }
+}
+
+// Reads the terminal's description; nothing is sent to the terminal.
+void LoadTerminalType() {
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || *term == '\0') {
+    throw std::runtime_error("TERM is not set, so the terminal type is unknown");
+  }
+  int error = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &error) != 0) {  // 0: loaded
+    throw std::runtime_error(std::string("unknown terminal type ") + term);
+  }
+  const char* cursorAddress = tigetstr("cup");
+  if (cursorAddress == nullptr || reinterpret_cast<std::intptr_t>(cursorAddress) == -1) {
+    throw std::runtime_error(std::string("the terminal type ") + term + " cannot place the cursor");
+  }
+}
+
+// The size the kernel gives, else the one the description gives.
+TerminalSize CurrentSize() {
+  const TerminalSize described{tigetnum("cols"), tigetnum("lines")};
+  return KernelTerminalSize(STDOUT_FILENO).value_or(described);
+}
+
 }  // namespace
 
 std::unique_ptr<TerminalMachine> TerminalMachine::Open() {
@@ -117,14 +153,11 @@ std::unique_ptr<TerminalMachine> TerminalMachine::Open() {
                              std::strerror(errno));
   }
   const bool utf8 = Utf8Locale();
-  int error = 0;
-  if (setupterm(nullptr, STDOUT_FILENO, &error) != 0) {  // 0: loaded
-    const char* term = std::getenv("TERM");
-    throw std::runtime_error(std::string("unknown terminal type ") +
-                             (term ? term : "(TERM unset)"));
-  }
+  LoadTerminalType();
+  const TerminalSize size = CurrentSize();
+  if (!LargeEnough(size)) throw std::runtime_error(TooSmallMessage(size));
   return std::unique_ptr<TerminalMachine>(
-      new TerminalMachine(std::move(shellModes), utf8, tigetnum("cols"), tigetnum("lines")));
+      new TerminalMachine(std::move(shellModes), utf8, size.width, size.height));
 }
 
 TerminalMachine::TerminalMachine(std::unique_ptr<termios> shellModes, bool utf8, int width,
@@ -135,16 +168,29 @@ TerminalMachine::TerminalMachine(std::unique_ptr<termios> shellModes, bool utf8,
       depth_(DepthFor(tigetnum("colors"), NoColourWanted())),
       mode_(ModeFor(tigetnum("colors"), NoColourWanted())),
       linuxConsole_(OnLinuxConsole()),
-      writer_(TerminfoCapabilities(depth_, utf8)) {
-  UseRawInput();
-  Send(writer_.Enter());
+      writer_(TerminfoCapabilities(depth_, utf8)),
+      signals_(writer_.Leave()) {
+  TakeTerminal();
 }
 
 TerminalMachine::~TerminalMachine() {
   Show();
-  Send(writer_.Leave());
+  GiveBackTerminal();
   del_curterm(cur_term);
+}
+
+void TerminalMachine::TakeTerminal() {
+  signals_.Taken(*shellModes_);
+  UseRawInput();
+  Send(writer_.Enter());
+  writer_.Invalidate();
+  changed_ = true;
+}
+
+void TerminalMachine::GiveBackTerminal() {
+  Send(writer_.Leave());
   tcsetattr(STDIN_FILENO, TCSANOW, shellModes_.get());
+  signals_.GivenBack();
 }
 
 void TerminalMachine::Flush() {
@@ -152,7 +198,7 @@ void TerminalMachine::Flush() {
 }
 
 void TerminalMachine::Show() {
-  if (!changed_) return;
+  if (!changed_ || tooSmall_) return;
   changed_ = false;
   Send(writer_.Update(Screen()));
 }
@@ -180,14 +226,42 @@ void TerminalMachine::Wait(unsigned milliseconds) {
 }
 
 InputEvent TerminalMachine::ReadInput() {
-  Show();
   for (;;) {
+    Show();
     if (const auto event = parser_.Next()) return *event;
-    if (parser_.Waiting() && !InputWithin(kEscapeWaitMs)) {
-      parser_.Timeout();
-    } else {
+    const Wake wake = WaitForInput(signals_.NoticeFd(), parser_.Waiting() ? kEscapeWaitMs : -1);
+    if (wake == Wake::Signal) {
+      HandleSignals();
+    } else if (wake == Wake::Input) {
       ReadMore();
+    } else {
+      parser_.Timeout();
     }
+  }
+}
+
+void TerminalMachine::HandleSignals() {
+  SignalGuard::Notices notices = signals_.TakeNotices();
+  if (notices.suspend) {
+    GiveBackTerminal();
+    SignalGuard::Stop();
+    // The notice of the continue that woke the process is this one's.
+    notices = signals_.TakeNotices();
+    notices.resumed = true;
+  }
+  if (notices.resumed) TakeTerminal();
+  if (notices.resumed || notices.resized) FollowSize();
+}
+
+void TerminalMachine::FollowSize() {
+  const TerminalSize size = CurrentSize();
+  writer_.Invalidate();
+  changed_ = true;
+  tooSmall_ = !LargeEnough(size);
+  if (tooSmall_) {
+    Send(SmallWindowNotice(size));
+  } else {
+    Resized(size.width, size.height);
   }
 }
 

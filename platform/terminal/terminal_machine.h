@@ -5,6 +5,7 @@
 #include "platform/machine.h"
 #include "platform/terminal/cell_style.h"
 #include "platform/terminal/input_parser.h"
+#include "platform/terminal/signals.h"
 #include "platform/terminal/terminal_writer.h"
 
 struct termios;
@@ -18,7 +19,8 @@ namespace ixen {
 class TerminalMachine : public Machine {
  public:
   // Takes over the terminal on standard input and output at its present size; throws
-  // std::runtime_error when there is no terminal or its type is unknown.
+  // std::runtime_error, before anything is sent, when there is no terminal, its type is
+  // unknown or it is smaller than 80x25.
   static std::unique_ptr<TerminalMachine> Open();
   // Gives the terminal back as it was found.
   ~TerminalMachine() override;
@@ -42,6 +44,14 @@ class TerminalMachine : public Machine {
   void Show();
   // Feeds the parser what the terminal sends next; throws InputClosed at its end.
   void ReadMore();
+  // Acts on the signals that came while the program waited: suspend, continue, resize.
+  void HandleSignals();
+  // Raw input and the writer's modes, with everything drawn again; and back as found.
+  void TakeTerminal();
+  void GiveBackTerminal();
+  // Follows the terminal's present size: the screen takes it, or, below 80x25, the terminal
+  // shows only a notice until it is large enough again.
+  void FollowSize();
 
   std::unique_ptr<termios> shellModes_;
   InputParser parser_;
@@ -49,7 +59,10 @@ class TerminalMachine : public Machine {
   VideoMode mode_;
   bool linuxConsole_;
   TerminalWriter writer_;
+  // After the writer, whose Leave() its handlers send.
+  SignalGuard signals_;
   bool changed_ = true;
+  bool tooSmall_ = false;
 };
 
 }  // namespace ixen
