@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# End to end: build/ixen in tmux under a UTF-8 locale and under the C locale. In UTF-8 the
+# frame and the desktop are Unicode box drawing and shades, and typed é reaches the entry;
+# in C they are drawn with the terminal's line-drawing set (tmux reports its letters) and
+# typed bytes above 7Fh are ignored.
+# Usage: locale_test.sh PATH-TO-ixen
+set -u
+source "$(dirname "$0")/tmux_lib.sh"
+
+ixen=$1
+failures=0
+export LC_ALL=C.UTF-8
+
+expect() {
+  if [[ $2 != "$3" ]]; then
+    echo "FAIL: $1: expected '$3', got '$2'"
+    failures=$((failures + 1))
+  fi
+}
+
+row() { local line; line=$(tmux_screen | sed -n "$1p"); echo "${line:$2-1:$3-$2+1}"; }
+
+# Opens the Ohms Law box, checks the frame and the pattern beside it, then types 1, é (as
+# UTF-8 bytes) and 2 at the first prompt of Find Voltage.
+check_locale() {
+  local lang=$1 top=$2 side=$3 bottom=$4 pattern=$5 typed=$6
+  tmux_start 80 25 "env -u LC_ALL -u LC_CTYPE -u LC_MESSAGES LANG=$lang $(printf '%q' "$ixen")"
+  tmux_wait_text 'F1 Exit' || return 1
+  tmux_keys M-o
+  tmux_wait_text 'Find Resistance' || return 1
+  expect "$lang: box top" "$(row 2 30 52)" "$top"
+  expect "$lang: box side" "$(row 4 30 52)" "$side"
+  expect "$lang: box bottom" "$(row 7 30 52)" "$bottom"
+  expect "$lang: desktop pattern" "$(row 8 1 4)" "$pattern"
+  expect "$lang: no stand-in characters" "$(tmux_screen | grep -c '?')" 0
+  box_row=$(tmux_capture | sed -n 2p | cat -v)
+  tmux_keys v
+  tmux_wait_text 'Input the current in amps:' || return 1
+  tmux_keys 1
+  tmux_keys -H c3 a9
+  tmux_keys 2
+  tmux_wait_text "amps:  $typed" || return 1
+  expect "$lang: typed" "$(tmux_screen | grep -o 'amps:  .*')" "amps:  $typed"
+}
+
+check_locale C.UTF-8 " ┌───────────────────┐ " " │ Find Voltage      │ " \
+  " └───────────────────┘ " "░░░░" "1é2"
+check_locale C " lqqqqqqqqqqqqqqqqqqqk " " x Find Voltage      x " \
+  " mqqqqqqqqqqqqqqqqqqqj " "aaaa" "12"
+# The letters are in the line-drawing set: with the colours tmux reports that set as shift
+# out (^N) and back (^O).
+for drawn in "^Naaaaaaaaaaaaaaaaaaaaaaaaaaaaa" "^Nlqqqqqqqqqqqqqqqqqqqk^O"; do
+  [[ $box_row == *"$drawn"* ]] || expect "C: drawn in the line-drawing set" "$box_row" \
+    "a row with $drawn"
+done
+
+if ((failures)); then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "locale end to end: all checks passed"
