@@ -23,9 +23,10 @@ std::string_view LineDrawingLetters(char32_t code) {
   return {};
 }
 
+// C0, DEL and C1: bytes a terminal may act on instead of showing.
 bool IsControl(char c) {
   const auto byte = static_cast<unsigned char>(c);
-  return byte < 0x20 || byte == 0x7F;
+  return byte < 0x20 || (byte >= 0x7F && byte < 0xA0);
 }
 
 // What the terminal sends for a line-drawing letter, if its acsc has the letter as a byte
