@@ -1,0 +1,372 @@
+#!/usr/bin/env bash
+# End to end: Ixen in tmux meeting what a terminal program meets every day. Signals from
+# outside, suspend and resume, the terminal closed, resizes, pasted and hostile input, the
+# keyboard's Ctrl+C, Ctrl+Z and Ctrl+\, and the start-up refusals.
+# Usage: robust_test.sh PATH-TO-ixen [CHECK...]   (checks: the functions named check_*)
+set -u
+# shellcheck source=tests/e2e/tmux_lib.sh
+source "$(dirname "$0")/tmux_lib.sh"
+
+ixen=$(realpath "$1")
+shift
+[[ -x $ixen ]] || { echo "no program at $ixen"; exit 1; }
+work=$(mktemp -d)
+trap 'tmux_stop; rm -rf "$work"' EXIT
+export LC_ALL=C.UTF-8
+failures=0
+case=''
+
+fail() {
+  echo "FAIL [$case]: $*"
+  failures=$((failures + 1))
+}
+
+expect() {
+  [[ $2 == "$3" ]] || fail "$1: expected '$3', got '$2'"
+}
+
+# Runs a command with its pid in $work/pid; when it ends, writes "exit N" or "signal N" to
+# $work/status. The wrapper outlives a hang-up, to report it; with ignore-hup the command
+# starts with SIGHUP ignored.
+cat >"$work/run.pl" <<'PERL'
+use strict;
+my ($dir, $hup, @command) = @ARGV;
+my $pid = fork() // die "fork: $!";
+if ($pid == 0) {
+  $SIG{HUP} = 'IGNORE' if $hup eq 'ignore-hup';
+  exec(@command) or die "exec: $!";
+}
+$SIG{HUP} = 'IGNORE';
+open(my $file, '>', "$dir/pid.new") or die; print $file $pid; close $file;
+rename("$dir/pid.new", "$dir/pid");
+waitpid($pid, 0);
+my $status = $?;
+open($file, '>', "$dir/status.new") or die;
+print $file (($status & 127) ? "signal " . ($status & 127) : "exit " . ($status >> 8));
+close $file;
+rename("$dir/status.new", "$dir/status");
+PERL
+
+# Ixen in a WIDTHxHEIGHT pane, between two shell steps that record the terminal modes;
+# afterwards the shell reads one line, to show how a paste reaches it.
+start_ixen() {
+  local width=$1 height=$2 hup=${3:-keep-hup} command
+  rm -f "$work"/pid "$work"/status "$work"/before "$work"/after
+  command=$(printf 'cd %q; stty -g >before; perl run.pl . %q %q; stty -g >after; ' \
+    "$work" "$hup" "$ixen")
+  # shellcheck disable=SC2016 # expanded by the pane's shell
+  command+='echo ixen-ended; IFS= read -r line; printf "read:%s\n" "$line" | cat -v; sleep 60'
+  tmux_start "$width" "$height" "$command"
+  tmux_wait_text 'F1 Exit' || fail "the program did not start"
+}
+
+ixen_pid() {
+  local tries
+  for ((tries = 100; tries > 0; tries--)); do
+    [[ -s $work/pid ]] && { cat "$work/pid"; return; }
+    sleep 0.05
+  done
+}
+
+# The status file's line once the program has ended, waiting at most SECONDS.
+ended_status() {
+  local tries
+  for ((tries = $1 * 20; tries > 0; tries--)); do
+    [[ -s $work/status ]] && { cat "$work/status"; return; }
+    sleep 0.05
+  done
+  echo "still running after $1 s"
+}
+
+# The terminal is as the shell had it: main screen, cursor shown, mouse and bracketed
+# paste off (a paste reaches the shell's read as plain text), the same stty modes.
+expect_terminal_back() {
+  tmux_wait_text ixen-ended 5 || { fail "the shell did not get the terminal back"; return; }
+  expect "alternate screen" "$(tmux_value '#{alternate_on}')" 0
+  expect "cursor" "$(tmux_value '#{cursor_flag}')" 1
+  expect "mouse reports" "$(tmux_value '#{mouse_button_flag}#{mouse_any_flag}#{mouse_sgr_flag}')" 000
+  [[ $(<"$work/before") == "$(<"$work/after")" ]] || fail "terminal modes differ after exit"
+  _tmux set-buffer -b shell 'zz'
+  _tmux paste-buffer -p -b shell -t "$_TMUX_TARGET"
+  tmux_keys Enter
+  tmux_wait_text 'read:' 5 || { fail "the shell did not read a line"; return; }
+  expect "paste at the shell" "$(tmux_screen | grep -o 'read:.*')" 'read:zz'
+}
+
+# The screen, cell by cell: "CHAR fg=N bg=N[ bold][ reverse]" per line, "--" after each
+# row. A blank's character colour is left out, since a blank shows none, and so are blanks at
+# the end of a row, which tmux keeps or drops depending on how they were erased.
+screen_cells() {
+  local row height
+  height=$(tmux_value '#{pane_height}')
+  for ((row = 0; row < height; row++)); do
+    tmux_cells "$row" | sed -E 's/^  fg=[^ ]+ (bg=[^ ]+)( bold)?/  \1/' |
+      awk '/^  bg=/ { blanks = blanks $0 "\n"; next } { printf "%s%s\n", blanks, $0; blanks = "" }'
+    echo '--'
+  done
+}
+
+expect_same_screen() {
+  local now
+  now=$(screen_cells)
+  [[ $now == "$1" ]] || fail "$2: the screen differs: $(diff <(echo "$1") <(echo "$now") | head -6)"
+}
+
+# Puts text in the pane as a paste: bracketed, as the program asked for.
+paste_text() {
+  _tmux set-buffer -b paste -- "$1"
+  _tmux paste-buffer -p -d -b paste -t "$_TMUX_TARGET"
+}
+
+start_entry() {
+  tmux_keys M-o
+  tmux_wait_text 'Find Voltage' || return 1
+  tmux_keys v
+  tmux_wait_text 'Input the current in amps:' || return 1
+}
+
+finish_with_f1() {
+  tmux_keys F1
+  expect "exit status" "$(ended_status 5)" "exit 0"
+}
+
+# SIGTERM, SIGHUP, SIGINT and SIGQUIT end the program with 128+n; SIGSEGV, SIGBUS, SIGFPE
+# and SIGABRT kill it; either way the terminal comes back. Half of them come during an entry.
+check_signals() {
+  local row signal ending where number
+  for row in TERM:exit:loop HUP:exit:entry INT:exit:loop QUIT:exit:entry \
+    SEGV:signal:entry BUS:signal:loop FPE:signal:entry ABRT:signal:loop; do
+    IFS=: read -r signal ending where <<<"$row"
+    case="SIG$signal in the $where"
+    start_ixen 80 25
+    [[ $where == entry ]] && { start_entry || fail "no entry"; tmux_keys 1 2; }
+    kill -s "$signal" "$(ixen_pid)"
+    number=$(kill -l "$signal")
+    if [[ $ending == exit ]]; then
+      expect "status" "$(ended_status 5)" "exit $((128 + number))"
+    else
+      expect "status" "$(ended_status 5)" "signal $number"
+    fi
+    expect_terminal_back
+  done
+}
+
+# Stopped from outside, by SIGTSTP (the program gives the terminal back first) or SIGSTOP
+# (it cannot), then continued by the shell's fg: the page and the entry in progress come
+# back exactly, and the entry goes on.
+check_suspend() {
+  local stop before command
+  for stop in TSTP STOP; do
+    case="SIG$stop, then fg"
+    command=$(printf 'cd %q; stty -g >before; sh -c %q; echo stopped=$?; stty -g >after; ' \
+      "$work" "echo \$\$ >pid; exec $(printf %q "$ixen")")
+    # The terminal may still be raw after SIGSTOP, so the go-ahead for fg is a file.
+    command+='until [ -e go ]; do sleep 0.05; done; fg; echo ixen-exit=$?; sleep 60'
+    rm -f "$work/pid" "$work/go"
+    tmux_start 80 25 "bash -c $(printf %q "set -m; $command")"
+    tmux_wait_text 'F1 Exit' || { fail "the program did not start"; continue; }
+    tmux_keys F4
+    tmux_wait_text 'What is the Ohms Law?' || continue
+    start_entry || continue
+    tmux_keys 1 2
+    tmux_wait_text 'amps:  12' || continue
+    before=$(screen_cells)
+    kill -s "$stop" "$(ixen_pid)"
+    tmux_wait_text "stopped=$((128 + $(kill -l "$stop")))" 5 || continue
+    if [[ $stop == TSTP ]]; then
+      expect "alternate screen while stopped" "$(tmux_value '#{alternate_on}')" 0
+      expect "cursor while stopped" "$(tmux_value '#{cursor_flag}')" 1
+      expect "mouse while stopped" "$(tmux_value '#{mouse_button_flag}#{mouse_sgr_flag}')" 00
+      [[ $(<"$work/before") == "$(<"$work/after")" ]] || fail "terminal modes differ while stopped"
+    fi
+    touch "$work/go"
+    tmux_wait_text 'amps:  12' 5 || continue
+    sleep 0.3
+    expect_same_screen "$before" "after fg"
+    tmux_keys 3 Enter
+    tmux_wait_text 'Input the resistance in ohms:' || continue
+    tmux_keys 2 Enter
+    tmux_wait_text 'The voltage is' || continue
+    tmux_screen | grep -q 'The voltage is *246.000000 volts' || fail "wrong result after resume"
+    tmux_keys F1
+    tmux_wait_text 'ixen-exit=0' 5 || fail "no exit code 0 after resume"
+  done
+}
+
+# The terminal closed (the tmux server killed) in the run loop and during an entry, with
+# SIGHUP as it comes and with SIGHUP ignored (then the read fails): ended within a second.
+check_hang_up() {
+  local hup where status
+  for hup in keep-hup ignore-hup; do
+    for where in loop entry; do
+      case="terminal closed in the $where, $hup"
+      start_ixen 80 25 "$hup"
+      [[ $where == entry ]] && { start_entry || fail "no entry"; tmux_keys 1; }
+      ixen_pid >/dev/null
+      _tmux kill-server
+      status=$(ended_status 1)
+      if [[ $hup == keep-hup ]]; then
+        # SIGHUP may come before the read fails, or after the terminal has been given back.
+        [[ $status =~ ^(exit 129|exit 1|signal 1)$ ]] || fail "status: $status"
+      else
+        expect "status" "$status" "exit 1"
+      fi
+    done
+  done
+}
+
+# The row ROW (1-based) as text, without the blanks and desktop pattern at its end.
+row_text() {
+  tmux_screen | sed -n "$1p" | sed -E 's/(░| )*$//'
+}
+
+# Waits until row ROW shows TEXT.
+wait_row() {
+  local tries
+  for ((tries = 100; tries > 0; tries--)); do
+    [[ $(row_text "$1") == *"$2"* ]] && return 0
+    sleep 0.05
+  done
+  fail "row $1 never showed '$2'"
+  return 1
+}
+
+# Larger, smaller and back, on a page and during an entry: larger keeps every cell and
+# moves bar and status line; below 80x25 only the notice shows; back, all is as it was.
+check_resize() {
+  local where before screen page row
+  for where in page entry; do
+    case="resize on a $where"
+    start_ixen 80 25
+    tmux_keys F4
+    tmux_wait_text 'What is the Ohms Law?' || continue
+    [[ $where == entry ]] && { start_entry || continue; tmux_keys 1 2; tmux_wait_text 'amps:  12'; }
+    before=$(screen_cells)
+    page=$(for row in {9..24}; do row_text "$row"; done)
+
+    _tmux resize-window -t "$_TMUX_TARGET" -x 100 -y 30
+    wait_row 30 'F1 Exit' || continue
+    sleep 0.3
+    expect "status line on row 30" "$(row_text 30)" \
+      " F1 Exit  F2 Info  F3 Ard  F4 Ohms  F5 Power  F6 Resonance  F10 Menu  ESC Clear"
+    expect "menu bar" "$(row_text 1)" \
+      "  Menu: Information  Controls  Ohms Law  Power Law  AC conversions  Resonance"
+    expect "page kept" "$(for row in {9..24}; do row_text "$row"; done)" "$page"
+    expect "new column" "$(tmux_cell 12 99)" "░ fg=4 bg=7"
+    expect "old status row" "$(tmux_cell 24 0)" "░ fg=4 bg=7"
+
+    _tmux resize-window -t "$_TMUX_TARGET" -x 70 -y 20
+    tmux_wait_text 'Ixen needs a window of at least 80x25; this one is 70x20.' 5
+    screen=$(tmux_screen | grep -v '^ *$')
+    expect "only the notice" "${screen#"${screen%%[! ]*}"}" \
+      "Ixen needs a window of at least 80x25; this one is 70x20."
+    [[ $where == entry ]] && tmux_keys 3
+
+    _tmux resize-window -t "$_TMUX_TARGET" -x 80 -y 25
+    tmux_wait_text 'F1 Exit' 5 || continue
+    sleep 0.3
+    if [[ $where == entry ]]; then
+      tmux_wait_text 'amps:  123' || continue
+      tmux_keys BSpace
+      tmux_wait_text 'F1 Exit'
+      sleep 0.3
+    fi
+    expect_same_screen "$before" "back at 80x25"
+    if [[ $where == entry ]]; then
+      tmux_keys 3 Enter 2 Enter
+      tmux_wait_text 'The voltage is' || continue
+      tmux_screen | grep -q 'The voltage is *246.000000 volts' || fail "wrong result"
+    fi
+    finish_with_f1
+    expect_terminal_back
+  done
+}
+
+# A paste answers a prompt as typed characters: other control characters are dropped, CR
+# or LF is Enter, 126 characters at most; escape sequences in a paste never act as keys,
+# and hostile bytes never change the terminal's state.
+check_paste() {
+  case="paste"
+  start_ixen 80 25
+  paste_text $'\eOP\e[11~'
+  sleep 0.3
+  tmux_wait_text 'F1 Exit' 1 || fail "a pasted F1 sequence ended the program"
+  expect "still running" "$(ended_status 0)" "still running after 0 s"
+  start_entry || return
+  paste_text $'1\x012\x083\r'
+  tmux_wait_text 'Input the resistance in ohms:' || return
+  paste_text $'\e[?1049l\e[?25h\e]2;owned\a\x9b?1049l\x7f\xff\xfe\e[?1000h\n'
+  tmux_wait_text 'Not a number' || return
+  expect "alternate screen kept" "$(tmux_value '#{alternate_on}')" 1
+  expect "cursor kept hidden" "$(tmux_value '#{cursor_flag}')" 0
+  expect "mouse modes kept" "$(tmux_value '#{mouse_standard_flag}#{mouse_button_flag}')" 01
+  expect "title kept" "$(tmux_value '#{pane_title}' | grep -c owned)" 0
+  paste_text $'2\n'
+  tmux_wait_text 'The voltage is' || return
+  tmux_screen | grep -q 'The voltage is *246.000000 volts' || fail "wrong result"
+
+  start_entry || return
+  paste_text "$(printf '%0130d' 0 | tr 0 7)"
+  sleep 0.3
+  expect "digits kept" "$(tmux_screen | tr -cd 7 | wc -c)" 126
+  paste_text $'\n2\n'
+  tmux_wait_text 'The voltage is' || return
+  finish_with_f1
+  expect_terminal_back
+}
+
+# Ctrl+C, Ctrl+Z and Ctrl+\ are keys like others: nothing in the run loop, ignored by an entry.
+check_control_keys() {
+  case="Ctrl+C, Ctrl+Z, Ctrl+\\"
+  start_ixen 80 25
+  tmux_keys C-c C-z "C-\\"
+  sleep 0.3
+  expect "still running in the loop" "$(ended_status 0)" "still running after 0 s"
+  start_entry || return
+  tmux_keys 1 C-c C-z "C-\\" 2 Enter 3 Enter
+  tmux_wait_text 'The voltage is' || return
+  tmux_screen | grep -q 'The voltage is *36.000000 volts' || fail "wrong result"
+  finish_with_f1
+  expect_terminal_back
+}
+
+# Refused at start with one line on standard error, exit code 1 and nothing sent to the
+# terminal (the pane's output is logged from before the program starts).
+check_refusals() {
+  local row name size command message
+  case="not a terminal"
+  expect "message" "$("$ixen" </dev/null 2>&1 >/dev/null)" \
+    "ixen: standard input and output must be a terminal"
+  "$ixen" </dev/null >/dev/null 2>&1
+  expect "status" "$?" 1
+  while IFS='|' read -r name size command message; do
+    case=$name
+    rm -f "$work/log" "$work/err" "$work/rc"
+    tmux_start "${size%x*}" "${size#*x}" \
+      "stty -echo; read -r _; cd $(printf %q "$work"); $command 2>err; echo \$? >rc; sleep 60"
+    _tmux pipe-pane -o -t "$_TMUX_TARGET" "cat >$(printf %q "$work/log")"
+    tmux_keys Enter
+    expect "status" "$(tries=0; until [[ -s $work/rc ]] || ((++tries > 100)); do sleep 0.05; done; cat "$work/rc")" 1
+    expect "message" "$(cat "$work/err")" "$message"
+    sleep 0.2
+    expect "bytes sent to the terminal" "$(wc -c <"$work/log")" 0
+  done <<EOF
+70x20|70x20|$(printf %q "$ixen")|ixen: the terminal is 70x20; Ixen needs at least 80x25
+TERM unset|80x25|env -u TERM $(printf %q "$ixen")|ixen: TERM is not set, so the terminal type is unknown
+TERM=nonsuch|80x25|env TERM=nonsuch $(printf %q "$ixen")|ixen: unknown terminal type nonsuch
+output not a terminal|80x25|$(printf %q "$ixen") >/dev/null|ixen: standard input and output must be a terminal
+EOF
+}
+
+checks=("$@")
+((${#checks[@]})) || checks=(refusals signals suspend hang_up resize paste control_keys)
+for check in "${checks[@]}"; do
+  "check_$check"
+done
+tmux_stop
+
+if ((failures)); then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "robust end to end: all checks passed"
