@@ -45,12 +45,7 @@ struct State {
 };
 State state;
 
-// Only async-signal-safe calls from here to the handlers' end.
-void GiveBack() {
-  if (state.taken == 0) return;
-  state.taken = 0;
-  const char* bytes = state.leave;
-  std::size_t left = state.leaveSize;
+void WriteAll(const char* bytes, std::size_t left) {
   while (left > 0) {
     const ssize_t written = write(STDOUT_FILENO, bytes, left);
     if (written < 0 && errno == EINTR) continue;
@@ -58,6 +53,15 @@ void GiveBack() {
     bytes += written;
     left -= static_cast<std::size_t>(written);
   }
+}
+
+// Only async-signal-safe calls from here to the handlers' end.
+void GiveBack() {
+  if (state.taken == 0) return;
+  state.taken = 0;
+  // CAN first ends an escape sequence that the signal may have cut in half.
+  WriteAll("\030", 1);
+  WriteAll(state.leave, state.leaveSize);
   tcsetattr(STDIN_FILENO, TCSANOW, &state.modes);
 }
 

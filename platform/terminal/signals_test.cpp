@@ -15,6 +15,8 @@ namespace ixen {
 namespace {
 
 constexpr const char* kLeave = "<leave>";
+// What a handler writes: CAN, to end a sequence it may have cut, then the leave bytes.
+const std::string kGivenBack = std::string("\030") + kLeave;
 
 // A child process whose standard output the test reads; it runs `setUp`, says "ready" and
 // waits for signals. Returns what it wrote and its wait status after `signals` were sent.
@@ -72,7 +74,7 @@ TEST(SignalGuard, GivesTheTerminalBackThenExitsOrDiesBySignal) {
   };
   for (const auto& c : kCases) {
     const Outcome outcome = RunChild(TakeTerminal, {c.signal});
-    EXPECT_EQ(outcome.output, std::string("ready") + kLeave) << strsignal(c.signal);
+    EXPECT_EQ(outcome.output, "ready" + kGivenBack) << strsignal(c.signal);
     if (c.exits) {
       EXPECT_TRUE(WIFEXITED(outcome.status) && WEXITSTATUS(outcome.status) == 128 + c.signal)
           << strsignal(c.signal) << ": status " << outcome.status;
@@ -103,7 +105,7 @@ TEST(SignalGuard, ASignalIgnoredAtStartStaysIgnored) {
         TakeTerminal();
       },
       {SIGHUP, SIGTERM});
-  EXPECT_EQ(outcome.output, std::string("ready") + kLeave);
+  EXPECT_EQ(outcome.output, "ready" + kGivenBack);
   EXPECT_TRUE(WIFEXITED(outcome.status) && WEXITSTATUS(outcome.status) == 128 + SIGTERM)
       << "status " << outcome.status;
 }

@@ -196,15 +196,16 @@ check_suspend() {
 # The terminal closed (the tmux server killed) in the run loop and during an entry, with
 # SIGHUP as it comes and with SIGHUP ignored (then the read fails): ended within a second.
 check_hang_up() {
-  local hup where status
+  local hup where status pid
   for hup in keep-hup ignore-hup; do
     for where in loop entry; do
       case="terminal closed in the $where, $hup"
       start_ixen 80 25 "$hup"
       [[ $where == entry ]] && { start_entry || fail "no entry"; tmux_keys 1; }
-      ixen_pid >/dev/null
+      pid=$(ixen_pid)
       _tmux kill-server
       status=$(ended_status 1)
+      [[ $status == still* ]] && kill -KILL "$pid"
       if [[ $hup == keep-hup ]]; then
         # SIGHUP may come before the read fails, or after the terminal has been given back.
         [[ $status =~ ^(exit 129|exit 1|signal 1)$ ]] || fail "status: $status"
@@ -295,6 +296,8 @@ check_paste() {
   start_entry || return
   paste_text $'1\x012\x083\r'
   tmux_wait_text 'Input the resistance in ohms:' || return
+  # Typed: ESC, CSI (9Bh) and DEL starting sequences, invalid UTF-8; then pasted.
+  tmux_keys -H 1b 5b 3f 31 30 34 39 6c 9b 3f 32 35 68 7f ff fe c3 1b 5d 32 3b 6f 77 6e 65 64 07
   paste_text $'\e[?1049l\e[?25h\e]2;owned\a\x9b?1049l\x7f\xff\xfe\e[?1000h\n'
   tmux_wait_text 'Not a number' || return
   expect "alternate screen kept" "$(tmux_value '#{alternate_on}')" 1
