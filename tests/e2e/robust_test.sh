@@ -357,6 +357,7 @@ check_refusals() {
 70x20|70x20|$(printf %q "$ixen")|ixen: the terminal is 70x20; Ixen needs at least 80x25
 TERM unset|80x25|env -u TERM $(printf %q "$ixen")|ixen: TERM is not set, so the terminal type is unknown
 TERM=nonsuch|80x25|env TERM=nonsuch $(printf %q "$ixen")|ixen: unknown terminal type nonsuch
+TERM=dumb|80x25|env TERM=dumb $(printf %q "$ixen")|ixen: the terminal type dumb cannot place the cursor
 output not a terminal|80x25|$(printf %q "$ixen") >/dev/null|ixen: standard input and output must be a terminal
 EOF
 }
