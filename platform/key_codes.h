@@ -37,7 +37,9 @@ KeyCode CtrlKey(char letter);
 KeyCode AltKey(char letter);
 
 // The character of a key code, or 0 for keys without one (function keys, arrows, Alt+letter).
-inline std::uint8_t KeyChar(KeyCode key) { return static_cast<std::uint8_t>(key & 0xFF); }
+inline std::uint8_t KeyChar(KeyCode key) {
+  return static_cast<std::uint8_t>(key & 0xFF);
+}
 // The letter of an Alt+letter key in lower case, or 0 when the key is not one.
 char AltKeyLetter(KeyCode key);
 

@@ -39,10 +39,12 @@ TEST(Machine, KeysSkipMouseChangesAndKeepThemForTheRunLoop) {
 
 TEST(Machine, MouseQueueDropsChangesBeyondSixteen) {
   MemoryMachine machine;
-  for (int i = 0; i < 20; ++i) machine.PushMouse(Action::Press, i, 1);
+  for (int i = 0; i < 20; ++i)
+    machine.PushMouse(Action::Press, i, 1);
   machine.PushKey(kKeyEnter);
   machine.NextKey();
-  for (int i = 0; i < 16; ++i) EXPECT_EQ(machine.NextEvent().mouse.x, i);
+  for (int i = 0; i < 16; ++i)
+    EXPECT_EQ(machine.NextEvent().mouse.x, i);
   EXPECT_THROW(machine.NextEvent(), InputClosed);
 }
 

@@ -18,14 +18,16 @@ void ScreenBuffer::Put(int x, int y, Cell cell) {
 void ScreenBuffer::Resize(int width, int height) {
   ScreenBuffer resized(width, height);
   for (int y = 0; y < std::min(height, height_); ++y) {
-    for (int x = 0; x < std::min(width, width_); ++x) resized.Put(x, y, At(x, y));
+    for (int x = 0; x < std::min(width, width_); ++x)
+      resized.Put(x, y, At(x, y));
   }
   *this = std::move(resized);
 }
 
 std::string ScreenBuffer::Text(int y, int x0, int x1) const {
   std::string text;
-  for (int x = x0; x <= x1; ++x) text.push_back(static_cast<char>(At(x, y).ch));
+  for (int x = x0; x <= x1; ++x)
+    text.push_back(static_cast<char>(At(x, y).ch));
   return text;
 }
 

@@ -26,7 +26,7 @@ class TerminalMachine : public Machine {
   ~TerminalMachine() override;
 
   VideoMode Mode() const override { return mode_; }
-  // Marks the screen changed; the changes go out in one refresh before the program next
+  // Marks the screen changed; the changes go out in one write before the program next
   // waits (for input, a tone or a pause), so a burst of writes is one update on the wire.
   void Flush() override;
   void SetCursorVisible(bool visible) override;
