@@ -21,6 +21,15 @@ class ItemRow {
 
   ItemRow(int firstX, int rightEdge, const std::vector<std::string>& texts);
 
+  // The texts of menu entries or status items, in order.
+  template <class Item>
+  static std::vector<std::string> TextsOf(const std::vector<Item>& items) {
+    std::vector<std::string> texts;
+    for (const Item& item : items)
+      texts.push_back(item.text);
+    return texts;
+  }
+
   const Span& At(std::size_t index) const { return spans_[index]; }
   // The shown item whose cells hold column x.
   std::optional<std::size_t> ItemAt(int x) const;

@@ -12,18 +12,13 @@ char LetterOf(KeyCode key) {
   return std::isalnum(c) ? static_cast<char>(std::tolower(c)) : 0;
 }
 
-std::vector<std::string> Titles(const Menu& menu) {
-  std::vector<std::string> texts;
-  for (const MenuItem& item : menu.items)
-    texts.push_back(item.text);
-  return texts;
-}
-
 }  // namespace
 
 // Titles start on the second column.
 MenuBar::MenuBar(const Rect& bounds, Menu menu)
-    : View(bounds), menu_(std::move(menu)), titles_(bounds.ax + 1, bounds.bx, Titles(menu_)) {}
+    : View(bounds),
+      menu_(std::move(menu)),
+      titles_(bounds.ax + 1, bounds.bx, ItemRow::TextsOf(menu_.items)) {}
 
 void MenuBar::Draw() {
   const Rect& b = Bounds();
@@ -36,7 +31,7 @@ void MenuBar::Draw() {
 
 void MenuBar::ChangeBounds(const Rect& bounds) {
   View::ChangeBounds(bounds);
-  titles_ = ItemRow(bounds.ax + 1, bounds.bx, Titles(menu_));
+  titles_ = ItemRow(bounds.ax + 1, bounds.bx, ItemRow::TextsOf(menu_.items));
   if (box_) OpenBox(current_);
 }
 

@@ -2,19 +2,10 @@
 
 namespace ixen {
 
-namespace {
-
-std::vector<std::string> Texts(const StatusDef& def) {
-  std::vector<std::string> texts;
-  for (const StatusItem& item : def.items)
-    texts.push_back(item.text);
-  return texts;
-}
-
-}  // namespace
-
 StatusLine::StatusLine(const Rect& bounds, StatusDef def)
-    : View(bounds), def_(std::move(def)), row_(bounds.ax, bounds.bx, Texts(def_)) {}
+    : View(bounds),
+      def_(std::move(def)),
+      row_(bounds.ax, bounds.bx, ItemRow::TextsOf(def_.items)) {}
 
 void StatusLine::Draw() {
   const Rect& b = Bounds();
@@ -27,7 +18,7 @@ void StatusLine::Draw() {
 
 void StatusLine::ChangeBounds(const Rect& bounds) {
   View::ChangeBounds(bounds);
-  row_ = ItemRow(bounds.ax, bounds.bx, Texts(def_));
+  row_ = ItemRow(bounds.ax, bounds.bx, ItemRow::TextsOf(def_.items));
 }
 
 void StatusLine::Preview(Event& event) {
