@@ -6,21 +6,18 @@ set -u
 page=$1
 version=$2
 menus=$3
-failures=0
+source "$(dirname "$0")/checks.sh"
 
 for locale in C.UTF-8 C; do
   warnings=$(LC_ALL=$locale MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
   status=$?
   if ((status != 0)) || [[ -n $warnings ]]; then
-    echo "FAIL: man --warnings in $locale: status $status"
-    echo "$warnings"
-    failures=$((failures + 1))
+    fail "man --warnings in $locale: status $status"$'\n'"$warnings"
   fi
 done
 
 if ! grep -qx "\.TH IXEN 1 \"[0-9-]*\" \"Ixen ${version//./\\.}\" \"User Commands\"" "$page"; then
-  echo "FAIL: the title line does not name Ixen $version: $(grep '^\.TH' "$page")"
-  failures=$((failures + 1))
+  fail "the title line does not name Ixen $version: $(grep '^\.TH' "$page")"
 fi
 
 # One long line per paragraph, spaces squeezed, so that a text is found wherever it breaks.
@@ -30,16 +27,11 @@ while IFS= read -r label; do
   label=${label//\~/}
   count=$((count + 1))
   if [[ $text != *"$label"* ]]; then
-    echo "FAIL: the menu text '$label' is not in the manual page"
-    failures=$((failures + 1))
+    fail "the menu text '$label' is not in the manual page"
   fi
 done < <(grep -o '"[^"]*~[^"]*"' "$menus" | tr -d '"')
 if ((count < 20)); then
-  echo "FAIL: only $count menu texts found in $menus"
-  failures=$((failures + 1))
+  fail "only $count menu texts found in $menus"
 fi
 
-if ((failures)); then
-  exit 1
-fi
-echo "manual page: all checks passed"
+finish "manual page: all checks passed"

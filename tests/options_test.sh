@@ -8,12 +8,7 @@ ixen=$1
 version=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/checks.sh"
 
 # check ARGUMENTS STATUS STDOUT STDERR: the outputs as bash regular expressions on the whole
 # text (so '' means empty).
@@ -36,8 +31,4 @@ check "--bogus" 2 '' "ixen: unknown option '--bogus'"$'\n'"Try 'ixen --help'\\."
 check "--version -v" 2 '' "ixen: unknown option '-v'"$'\n.*'
 check "" 1 '' 'ixen: [^'$'\n'']+'$'\n'
 
-if ((failures)); then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "ixen options: all checks passed"
+finish "ixen options: all checks passed"

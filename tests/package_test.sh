@@ -8,7 +8,7 @@ set -u
 build=$1
 version=$2
 mode=${3:-}
-failures=0
+source "$(dirname "$0")/checks.sh"
 
 if [[ $mode == install ]] && [[ ${CI:-} != true || $EUID != 0 ]]; then
   echo "skipped: installs a package on the system, so only in CI (CI=true) as root"
@@ -20,21 +20,6 @@ trap 'rm -rf "$scratch"' EXIT
 # apt reads the package as its own unprivileged user.
 chmod 755 "$scratch"
 
-expect() {
-  if [[ $2 != "$3" ]]; then
-    echo "FAIL: $1: expected '$3', got '$2'"
-    failures=$((failures + 1))
-  fi
-}
-
-finish() {
-  if ((failures)); then
-    echo "$failures check(s) failed"
-    exit 1
-  fi
-  echo "package: all checks passed"
-  exit 0
-}
 
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null || exit 1
 expect "installed files" "$(cd "$scratch/prefix" && find . ! -type d | sort | tr '\n' ' ')" \
@@ -69,7 +54,7 @@ expect "packaged program" "$("$scratch/unpacked/usr/bin/ixen" --version)" "Ixen 
 cmp -s "$scratch/unpacked/usr/share/man/man1/ixen.1" "$(dirname "$0")/../doc/ixen.1" ||
   expect "packaged manual page" "differs" "the same as doc/ixen.1"
 
-[[ $mode == install ]] || finish
+[[ $mode == install ]] || finish "package: all checks passed"
 
 if dpkg-query -W ixen >/dev/null 2>&1; then
   echo "FAIL: ixen is already installed on this system; not touching it"
@@ -81,4 +66,4 @@ expect "installed package runs" "$(/usr/bin/ixen --version)" "Ixen $version"
 expect "man finds the page" "$(man -w ixen)" /usr/share/man/man1/ixen.1
 apt-get remove -y -qq ixen >"$scratch/apt.log" 2>&1 || { cat "$scratch/apt.log"; exit 1; }
 [[ ! -e /usr/bin/ixen ]] || expect "removed" "/usr/bin/ixen still there" "gone"
-finish
+finish "package: all checks passed"

@@ -11,16 +11,8 @@ probe=$(realpath "$1")
 [[ -x $probe ]] || { echo "no probe program at $1"; exit 1; }
 work=$(mktemp -d)
 trap 'tmux_stop; rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL [$variant]: $*"
-  failures=$((failures + 1))
-}
-
-expect() {
-  [[ $2 == "$3" ]] || fail "$1: expected '$3', got '$2'"
-}
+# shellcheck source=tests/checks.sh
+source "$(dirname "$0")/../../tests/checks.sh"
 
 # The probe between two shell steps that record the terminal modes; afterwards the shell
 # reads one line, to show how a paste reaches it.
@@ -182,7 +174,7 @@ variants=(
 )
 for entry in "${variants[@]}"; do
   IFS='|' read -r term no_colour mode depth hides_cursor alternate tone <<<"$entry"
-  variant="$term${no_colour:+ NO_COLOR}"
+  check_context="$term${no_colour:+ NO_COLOR}"
   events_seen=0
   start_probe "$term" "$no_colour"
   if ! tmux_wait_text "probe 80x25 $mode"; then
@@ -201,5 +193,4 @@ for entry in "${variants[@]}"; do
   finish_probe "$alternate"
 done
 
-((failures == 0)) && echo "all terminal probe checks passed"
-((failures == 0))
+finish "all terminal probe checks passed"

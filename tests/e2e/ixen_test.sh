@@ -5,17 +5,9 @@
 # Usage: ixen_test.sh PATH-TO-ixen
 set -u
 source "$(dirname "$0")/tmux_lib.sh"
+source "$(dirname "$0")/../checks.sh"
 
 ixen=$1
-failures=0
-
-expect() {
-  if [[ $2 != "$3" ]]; then
-    echo "FAIL: $1: expected '$3', got '$2'"
-    failures=$((failures + 1))
-  fi
-}
-
 # Run from a shell, as a user would, so that its screen and modes come back afterwards.
 tmux_start 80 25 "bash -c 'echo shell-before; $(printf '%q' "$ixen"); echo ixen-exit=\$?; sleep 60'"
 tmux_wait_text 'F1 Exit' || exit 1
@@ -61,8 +53,4 @@ expect "alternate screen after exit" "$(tmux_value '#{alternate_on}')" 0
 expect "cursor after exit" "$(tmux_value '#{cursor_flag}')" 1
 expect "mouse reports after exit" "$(tmux_value '#{mouse_button_flag}#{mouse_sgr_flag}')" 00
 
-if ((failures)); then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "ixen end to end: all checks passed"
+finish "ixen end to end: all checks passed"

@@ -6,17 +6,10 @@
 # Usage: locale_test.sh PATH-TO-ixen
 set -u
 source "$(dirname "$0")/tmux_lib.sh"
+source "$(dirname "$0")/../checks.sh"
 
 ixen=$1
-failures=0
 export LC_ALL=C.UTF-8
-
-expect() {
-  if [[ $2 != "$3" ]]; then
-    echo "FAIL: $1: expected '$3', got '$2'"
-    failures=$((failures + 1))
-  fi
-}
 
 row() { local line; line=$(tmux_screen | sed -n "$1p"); echo "${line:$2-1:$3-$2+1}"; }
 
@@ -54,8 +47,4 @@ for drawn in "^Naaaaaaaaaaaaaaaaaaaaaaaaaaaaa" "^Nlqqqqqqqqqqqqqqqqqqqk^O"; do
     "a row with $drawn"
 done
 
-if ((failures)); then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "locale end to end: all checks passed"
+finish "locale end to end: all checks passed"

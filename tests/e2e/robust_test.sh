@@ -13,17 +13,8 @@ shift
 work=$(mktemp -d)
 trap 'tmux_stop; rm -rf "$work"' EXIT
 export LC_ALL=C.UTF-8
-failures=0
-case=''
-
-fail() {
-  echo "FAIL [$case]: $*"
-  failures=$((failures + 1))
-}
-
-expect() {
-  [[ $2 == "$3" ]] || fail "$1: expected '$3', got '$2'"
-}
+# shellcheck source=tests/checks.sh
+source "$(dirname "$0")/../checks.sh"
 
 # Runs a command with its pid in $work/pid; when it ends, writes "exit N" or "signal N" to
 # $work/status. The wrapper outlives a hang-up, to report it; with ignore-hup the command
@@ -137,7 +128,7 @@ check_signals() {
   for row in TERM:exit:loop HUP:exit:entry INT:exit:loop QUIT:exit:entry \
     SEGV:signal:entry BUS:signal:loop FPE:signal:entry ABRT:signal:loop; do
     IFS=: read -r signal ending where <<<"$row"
-    case="SIG$signal in the $where"
+    check_context="SIG$signal in the $where"
     start_ixen 80 25
     [[ $where == entry ]] && { start_entry || fail "no entry"; tmux_keys 1 2; }
     kill -s "$signal" "$(ixen_pid)"
@@ -157,7 +148,7 @@ check_signals() {
 check_suspend() {
   local stop before command
   for stop in TSTP STOP; do
-    case="SIG$stop, then fg"
+    check_context="SIG$stop, then fg"
     command=$(printf 'cd %q; stty -g >before; sh -c %q; echo stopped=$?; stty -g >after; ' \
       "$work" "echo \$\$ >pid; exec $(printf %q "$ixen")")
     # The terminal may still be raw after SIGSTOP, so the go-ahead for fg is a file.
@@ -199,7 +190,7 @@ check_hang_up() {
   local hup where status pid
   for hup in keep-hup ignore-hup; do
     for where in loop entry; do
-      case="terminal closed in the $where, $hup"
+      check_context="terminal closed in the $where, $hup"
       start_ixen 80 25 "$hup"
       [[ $where == entry ]] && { start_entry || fail "no entry"; tmux_keys 1; }
       pid=$(ixen_pid)
@@ -237,7 +228,7 @@ wait_row() {
 check_resize() {
   local where before screen page row
   for where in page entry; do
-    case="resize on a $where"
+    check_context="resize on a $where"
     start_ixen 80 25
     tmux_keys F4
     tmux_wait_text 'What is the Ohms Law?' || continue
@@ -287,7 +278,7 @@ check_resize() {
 # or LF is Enter, 126 characters at most; escape sequences in a paste never act as keys,
 # and hostile bytes never change the terminal's state.
 check_paste() {
-  case="paste"
+  check_context="paste"
   start_ixen 80 25
   paste_text $'\eOP\e[11~'
   sleep 0.3
@@ -320,7 +311,7 @@ check_paste() {
 
 # Ctrl+C, Ctrl+Z and Ctrl+\ are keys like others: nothing in the run loop, ignored by an entry.
 check_control_keys() {
-  case="Ctrl+C, Ctrl+Z, Ctrl+\\"
+  check_context="Ctrl+C, Ctrl+Z, Ctrl+\\"
   start_ixen 80 25
   tmux_keys C-c C-z "C-\\"
   sleep 0.3
@@ -337,13 +328,13 @@ check_control_keys() {
 # terminal (the pane's output is logged from before the program starts).
 check_refusals() {
   local row name size command message
-  case="not a terminal"
+  check_context="not a terminal"
   expect "message" "$("$ixen" </dev/null 2>&1 >/dev/null)" \
     "ixen: standard input and output must be a terminal"
   "$ixen" </dev/null >/dev/null 2>&1
   expect "status" "$?" 1
   while IFS='|' read -r name size command message; do
-    case=$name
+    check_context=$name
     rm -f "$work/log" "$work/err" "$work/rc"
     tmux_start "${size%x*}" "${size#*x}" \
       "stty -echo; read -r _; cd $(printf %q "$work"); $command 2>err; echo \$? >rc; sleep 60"
@@ -369,8 +360,4 @@ for check in "${checks[@]}"; do
 done
 tmux_stop
 
-if ((failures)); then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "robust end to end: all checks passed"
+finish "robust end to end: all checks passed"
