@@ -95,20 +95,10 @@ void UseRawInput() {
   tcsetattr(STDIN_FILENO, TCSANOW, &modes);
 }
 
-// Whether input arrives within the time (-1: however long it takes); an error counts as
-// input, so that the read reports it.
-bool InputWithin(int milliseconds) {
-  pollfd input{.fd = STDIN_FILENO, .events = POLLIN, .revents = 0};
-  for (;;) {
-    const int ready = poll(&input, 1, milliseconds);
-    if (ready >= 0) return ready > 0;
-    if (errno != EINTR) return true;
-  }
-}
-
 enum class Wake : std::uint8_t { Input, Signal, Quiet };
 
-// Waits as InputWithin does, and also for a signal's notice, which comes first.
+// Waits for input, or a signal's notice, which comes first, up to the time (-1: however long
+// it takes); an error counts as input, so that the read reports it.
 Wake WaitForInput(int noticeFd, int milliseconds) {
   std::array<pollfd, 2> watched = {{{STDIN_FILENO, POLLIN, 0}, {noticeFd, POLLIN, 0}}};
   for (;;) {
@@ -274,9 +264,9 @@ void TerminalMachine::ReadMore() {
       return;
     }
     if (count == 0) throw InputClosed("the terminal's input has ended");
-    if (errno == EAGAIN) {
-      InputWithin(-1);
-    } else if (errno != EINTR) {
+    // Nothing to read after all: the caller waits again, signals' notices included.
+    if (errno == EAGAIN) return;
+    if (errno != EINTR) {
       throw InputClosed(std::string("cannot read the terminal: ") + std::strerror(errno));
     }
   }
