@@ -1,25 +1,31 @@
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "framework/event.h"
+#include "framework/menu.h"
+#include "framework/status_line.h"
 
 namespace ixen {
 
-// The program's commands; cmQuit (1) and cmMenu (3) are the framework's own.
-inline constexpr Command cmProgramInfo = 201;
-inline constexpr Command cmAuthorInfo = 202;
-inline constexpr Command cmOhmsLawHelp = 211;
-inline constexpr Command cmVoltageFromIR = 212;
-inline constexpr Command cmCurrentFromVR = 213;
-inline constexpr Command cmResistanceFromVI = 214;
-inline constexpr Command cmPowerLawHelp = 221;
-inline constexpr Command cmWattageFromVI = 222;
-inline constexpr Command cmVoltageFromPI = 223;
-inline constexpr Command cmCurrentFromPV = 224;
-inline constexpr Command cmFromPeakToPeak = 231;
-inline constexpr Command cmFromRms = 232;
-inline constexpr Command cmFromPeak = 233;
-inline constexpr Command cmResonanceHelp = 241;
-inline constexpr Command cmResonanceFromLC = 242;
-inline constexpr Command cmClearOutput = 301;
+// One command of the menus: its code, the title of the submenu that lists it, its entry text
+// (hot letter between tildes) and the procedure it runs. The framework's own commands have
+// no procedure: the framework carries them out itself.
+struct CommandRow {
+  Command code;
+  std::string_view submenu;
+  std::string_view entry;
+  void (*action)();
+};
+
+// Every row, in menu order: the submenus in the order their titles first appear, the entries
+// of each in row order.
+std::span<const CommandRow> Commands();
+// The menu bar's submenus, built from the rows. An entry shows the key of the status item
+// that gives its command.
+Menu BuildMenuTree();
+// The eight key items of the status line; each item's key is the one its label names.
+StatusDef BuildStatusDef();
 
 }  // namespace ixen

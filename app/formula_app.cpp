@@ -1,41 +1,8 @@
 #include "app/formula_app.h"
 
-#include <array>
-#include <utility>
-
-#include "app/menu_tree.h"
-#include "calculators/calculators.h"
-#include "pages/pages.h"
-#include "screen/page_frame.h"
+#include "app/commands.h"
 
 namespace ixen {
-namespace {
-
-struct Dispatch {
-  Command command;
-  void (*action)();
-};
-
-constexpr std::array<Dispatch, 16> kDispatch = {{
-    {cmProgramInfo, ShowProgramInfo},
-    {cmAuthorInfo, ShowAuthorInfo},
-    {cmOhmsLawHelp, ShowOhmsLawHelp},
-    {cmVoltageFromIR, SolveVoltageFromIR},
-    {cmCurrentFromVR, SolveCurrentFromVR},
-    {cmResistanceFromVI, SolveResistanceFromVI},
-    {cmPowerLawHelp, ShowPowerLawHelp},
-    {cmWattageFromVI, SolveWattageFromVI},
-    {cmVoltageFromPI, SolveVoltageFromPI},
-    {cmCurrentFromPV, SolveCurrentFromPV},
-    {cmFromPeakToPeak, ConvertFromPeakToPeak},
-    {cmFromRms, ConvertFromRms},
-    {cmFromPeak, ConvertFromPeak},
-    {cmResonanceHelp, ShowResonanceHelp},
-    {cmResonanceFromLC, SolveResonance},
-    {cmClearOutput, ClearOutput},
-}};
-
-}  // namespace
 
 FormulaApp::FormulaApp(Machine& machine) : Application(machine) {
   Open();
@@ -44,8 +11,8 @@ FormulaApp::FormulaApp(Machine& machine) : Application(machine) {
 void FormulaApp::HandleEvent(Event& event) {
   Application::HandleEvent(event);
   if (event.what != evCommand) return;
-  for (const Dispatch& row : kDispatch) {
-    if (row.command == event.command) {
+  for (const CommandRow& row : Commands()) {
+    if (row.code == event.command && row.action != nullptr) {
       row.action();
       event.Clear();
       return;

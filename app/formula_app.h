@@ -1,12 +1,11 @@
 #pragma once
 
-#include "app/commands.h"
 #include "framework/application.h"
 
 namespace ixen {
 
 // The application: the framework's, plus the program's menu bar, status line and the
-// dispatch of its sixteen commands to pages, calculators and the clear action.
+// dispatch of its commands to pages, calculators and the clear action (app/commands.cpp).
 class FormulaApp final : public Application {
  public:
   explicit FormulaApp(Machine& machine);

@@ -7,9 +7,9 @@
 namespace ixen {
 namespace {
 
-constexpr int kNoteColour = 14;   // yellow
-constexpr int kEntryColour = 7;   // light grey
-constexpr int kFaultColour = 12;  // light red
+constexpr std::uint8_t kNoteColour = kYellow;
+constexpr std::uint8_t kEntryColour = kLightGrey;
+constexpr std::uint8_t kFaultColour = kLightRed;
 
 std::string_view FaultText(Fault fault) {
   switch (fault) {
@@ -28,11 +28,6 @@ std::string_view FaultText(Fault fault) {
 }
 
 }  // namespace
-
-void OpenPage(int colour) {
-  PageColour = static_cast<std::int16_t>(colour);
-  BeginPage(PageColour);
-}
 
 void WriteEntryNote(std::string_view note) {
   Console& console = TheConsole();

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "calculators/checked_math.h"
+#include "platform/colours.h"
 
 namespace ixen {
 
@@ -20,13 +21,11 @@ inline constexpr std::string_view kEntryNote =
     "            Note:  Menus are disabled during data entry.";
 inline constexpr Closing kLongClosing{
     .emptyLines = 3,
-    .colour = 14,
+    .colour = kYellow,
     .text = "    Menus are now enabled.  Please continue or exit.",
-    .finalColour = 7,
+    .finalColour = kLightGrey,
 };
 
-// Assigns the colour to PageColour and opens the page frame with it.
-void OpenPage(int colour);
 // The yellow note that the menus are disabled, then light grey and an empty line, ready for
 // the entries.
 void WriteEntryNote(std::string_view note);

@@ -6,13 +6,14 @@
 #include "calculators/number_reader.h"
 #include "console/console.h"
 #include "console/fixed_format.h"
+#include "platform/colours.h"
 
 namespace ixen {
 namespace {
 
 constexpr int kFieldWidth = 19;
-constexpr int kMessageColour = 12;  // light red
-constexpr int kEntryColour = 7;     // light grey
+constexpr std::uint8_t kMessageColour = kLightRed;
+constexpr std::uint8_t kEntryColour = kLightGrey;
 
 bool IsSeparator(char c) {
   return c == ' ' || c == '\r' || c == '\n';

@@ -13,7 +13,6 @@ namespace {
 
 constexpr std::string_view kPrompt = "      Input the current in amps:  ";
 constexpr std::uint8_t kGrey = 0x07;
-constexpr std::uint8_t kLightRed = 0x0C;
 
 // Entries are read inside the output area, as the calculators read them.
 class EntryTest : public ::testing::Test {

@@ -22,9 +22,7 @@ struct Segment {
 // One row of the output area from its first column; an empty row has no segments.
 using Line = std::vector<Segment>;
 
-inline constexpr int kGrey = 7;
-inline constexpr int kLightRed = 12;
-inline constexpr int kYellow = 14;
+inline constexpr int kGrey = kLightGrey;
 
 // The digits right-aligned in the 19-column result field.
 inline std::string Field(std::string_view digits) {

@@ -5,13 +5,14 @@
 #include "calculators/entry.h"
 #include "console/console.h"
 #include "screen/cues.h"
+#include "screen/page_frame.h"
 
 // The resonant frequency of an inductance and a capacitance: 1 / (2 pi sqrt(L C)).
 namespace ixen {
 namespace {
 
-constexpr int kTitleColour = 12;     // light red
-constexpr int kUnderlineColour = 4;  // red
+constexpr std::uint8_t kTitleColour = kLightRed;
+constexpr std::uint8_t kUnderlineColour = kRed;
 constexpr int kFrequencyDecimals = 8;
 
 // L times C, its root, that root times two pi, then one divided by the last: each step rounded

@@ -7,6 +7,7 @@
 #include "calculators/entry.h"
 #include "console/console.h"
 #include "screen/cues.h"
+#include "screen/page_frame.h"
 
 // The sine-wave conversions: one entry, two results under a results heading.
 namespace ixen {
@@ -42,8 +43,8 @@ long double RmsFactor() {
 }
 
 constexpr SineWavePage kFromPeakToPeak{
-    .colour = 9,
-    .underlineColour = 1,
+    .colour = kLightBlue,
+    .underlineColour = kBlue,
     .title = "                 Finding Rms & Peak from P-P Volts",
     .underline = kUnderline33,
     .prompt = "    Input the Peak to Peak Value of the sinewave:  ",
@@ -56,8 +57,8 @@ constexpr SineWavePage kFromPeakToPeak{
     .closing = kLongClosing,
 };
 constexpr SineWavePage kFromRms{
-    .colour = 10,
-    .underlineColour = 2,
+    .colour = kLightGreen,
+    .underlineColour = kGreen,
     .title = "                 Finding the Peak & P-P from Rms",
     .underline = "                 ===============================",
     .prompt = "    Input the RMS Voltage for the sinewave:  ",
@@ -68,13 +69,13 @@ constexpr SineWavePage kFromRms{
     .secondLabel = "    The peak to peak voltage is ",
     .secondDecimals = 6,
     .closing = {.emptyLines = 1,
-                .colour = 9,
+                .colour = kLightBlue,
                 .text = "    Menus are now enabled.",
-                .finalColour = 9},
+                .finalColour = kLightBlue},
 };
 constexpr SineWavePage kFromPeak{
-    .colour = 11,
-    .underlineColour = 3,
+    .colour = kLightCyan,
+    .underlineColour = kCyan,
     .title = "                 Finding Rms & P-P from Peak Volts",
     .underline = kUnderline33,
     .prompt = "    Input the Peak Value of the sinewave:  ",

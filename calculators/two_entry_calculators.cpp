@@ -4,6 +4,7 @@
 #include "calculators/entry.h"
 #include "console/console.h"
 #include "screen/cues.h"
+#include "screen/page_frame.h"
 
 // Ohm's law and the power law: two entries, one operation, one result line.
 namespace ixen {
@@ -21,8 +22,10 @@ struct TwoEntryPage {
 };
 
 constexpr std::string_view kNote = "             Note:  Menus are disabled during data entry.";
-constexpr Closing kClosing{
-    .emptyLines = 0, .colour = 6, .text = "      Menus now enabled.", .finalColour = 7};
+constexpr Closing kClosing{.emptyLines = 0,
+                           .colour = kBrown,
+                           .text = "      Menus now enabled.",
+                           .finalColour = kLightGrey};
 
 constexpr std::string_view kTimesUnderline = "                 ========================         ";
 constexpr std::string_view kOhmsDividedUnderline =
@@ -39,7 +42,7 @@ constexpr std::string_view kVoltageLabel = "      The voltage is ";
 constexpr std::string_view kCurrentLabel = "      The current is ";
 
 constexpr TwoEntryPage kVoltageFromIR{
-    .colour = 10,
+    .colour = kLightGreen,
     .title = "                 Finding V from I times R         ",
     .underline = kTimesUnderline,
     .firstPrompt = kCurrentPrompt,
@@ -49,7 +52,7 @@ constexpr TwoEntryPage kVoltageFromIR{
     .unit = " volts.",
 };
 constexpr TwoEntryPage kCurrentFromVR{
-    .colour = 11,
+    .colour = kLightCyan,
     .title = "                 Finding I from V divided by R         ",
     .underline = kOhmsDividedUnderline,
     .firstPrompt = kVoltagePrompt,
@@ -59,7 +62,7 @@ constexpr TwoEntryPage kCurrentFromVR{
     .unit = " amps.",
 };
 constexpr TwoEntryPage kResistanceFromVI{
-    .colour = 13,
+    .colour = kLightMagenta,
     .title = "                 Finding R from V divided by I         ",
     .underline = kOhmsDividedUnderline,
     .firstPrompt = kVoltagePrompt,
@@ -69,7 +72,7 @@ constexpr TwoEntryPage kResistanceFromVI{
     .unit = " ohms.",
 };
 constexpr TwoEntryPage kWattageFromVI{
-    .colour = 10,
+    .colour = kLightGreen,
     .title = "                 Finding P from V times I         ",
     .underline = kTimesUnderline,
     .firstPrompt = kVoltagePrompt,
@@ -79,7 +82,7 @@ constexpr TwoEntryPage kWattageFromVI{
     .unit = " watts.",
 };
 constexpr TwoEntryPage kVoltageFromPI{
-    .colour = 10,
+    .colour = kLightGreen,
     .title = "                 Finding V from P divided by I    ",
     .underline = kPowerDividedUnderline,
     .firstPrompt = kPowerPrompt,
@@ -89,7 +92,7 @@ constexpr TwoEntryPage kVoltageFromPI{
     .unit = " volts.",
 };
 constexpr TwoEntryPage kCurrentFromPV{
-    .colour = 10,
+    .colour = kLightGreen,
     .title = "                 Finding I from P divided by V    ",
     .underline = kPowerDividedUnderline,
     .firstPrompt = kPowerPrompt,

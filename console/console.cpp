@@ -65,7 +65,7 @@ void Console::SetForeground(int colour) {
 
 void Console::SetBackground(int colour) {
   attribute_ = static_cast<std::uint8_t>((attribute_ & (kBlinkBit | kForegroundBits)) |
-                                         ((colour & 0x07) << 4));
+                                         ((colour & kLightGrey) << 4));
 }
 
 void Console::Write(std::string_view text) {

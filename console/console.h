@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/colours.h"
 #include "platform/machine.h"
 
 namespace ixen {
@@ -50,8 +51,6 @@ class Console {
   int WindowRight() const { return right_ + 1; }
   int WindowBottom() const { return bottom_ + 1; }
 
-  Machine& GetMachine() { return machine_; }
-
  private:
   // One character or control at the cursor, without flushing.
   void Put(char c);
@@ -72,7 +71,7 @@ class Console {
   int bottom_ = 0;
   int cursorX_ = 0;
   int cursorY_ = 0;
-  std::uint8_t attribute_ = 0x07;
+  std::uint8_t attribute_ = kPlainAttribute;
   // The line being read and whatever of the previous line or removed input is still held
   // after its end, for Ctrl+D and Ctrl+F.
   std::string held_;

@@ -27,10 +27,10 @@ class TestApp final : public Application {
   }
   void InitMenuBar() override {
     Menu bar;
-    bar.items.push_back(Submenu("~A~b", {{.text = "~X~", .key = kKeyF7, .command = cmAlpha}}));
+    bar.items.push_back(Submenu("~A~b", {{.text = "~X~", .command = cmAlpha}}));
     bar.items.push_back(
         Submenu("~W~ide", {{.text = "~B~eta", .command = cmBeta},
-                           {.text = "~L~ong entry", .keyText = "F8", .command = cmLong}}));
+                           {.text = "~L~ong entry", .key = kKeyF8, .command = cmLong}}));
     bar.items.push_back(Submenu("~Z~ed", {{.text = "~Q~uit", .command = cmQuit}}));
     Rect r = Extent();
     r.by = 1;
@@ -49,8 +49,7 @@ class TestApp final : public Application {
   static MenuItem Submenu(std::string title, std::initializer_list<MenuItem> entries) {
     auto menu = std::make_unique<Menu>();
     for (const MenuItem& e : entries) {
-      menu->items.push_back(
-          {.text = e.text, .keyText = e.keyText, .key = e.key, .command = e.command});
+      menu->items.push_back({.text = e.text, .key = e.key, .command = e.command});
     }
     return {.text = std::move(title), .submenu = std::move(menu)};
   }
@@ -81,14 +80,6 @@ TEST(Application, ConstructionDrawsBarDesktopAndStatusLineWithTheCursorHidden) {
   EXPECT_EQ(s.Text(29, 0, 19), " F1 Quit  F2 Beta   ");
   EXPECT_EQ(run.At(1, 29), (Cell{'F', 0x74}));
   EXPECT_FALSE(run.machine.CursorVisible());
-}
-
-TEST(Application, EntryKeyCodeGivesItsCommandWithoutOpeningAMenu) {
-  AppRun run;
-  run.machine.PushKey(kKeyF7);
-  run.UntilInputEnds();
-  EXPECT_EQ(run.app->commands, std::vector<Command>{cmAlpha});
-  EXPECT_EQ(run.At(1, 1), (Cell{0xB0, 0x71}));
 }
 
 TEST(Application, MenuBoxIsAtLeastTenWideAndCastsAShadow) {

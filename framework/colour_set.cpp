@@ -1,11 +1,34 @@
 #include "framework/colour_set.h"
 
+#include "platform/colours.h"
+
 namespace ixen {
 
 const ColourSet& ColourSetFor(VideoMode mode) {
-  static constexpr ColourSet kColour{0x71, 0x70, 0x74, 0x20, 0x24, 0x08, true};
-  static constexpr ColourSet kBlackWhite{0x70, 0x70, 0x7F, 0x07, 0x0F, 0x08, true};
-  static constexpr ColourSet kMonochrome{0x70, 0x07, 0x0F, 0x70, 0x70, 0x00, false};
+  static constexpr ColourSet kColour{
+      .desktop = Attribute(kLightGrey, kBlue),
+      .normal = Attribute(kLightGrey, kBlack),
+      .hot = Attribute(kLightGrey, kRed),
+      .selected = Attribute(kGreen, kBlack),
+      .selectedHot = Attribute(kGreen, kRed),
+      .shadow = Attribute(kBlack, kDarkGrey),
+  };
+  static constexpr ColourSet kBlackWhite{
+      .desktop = Attribute(kLightGrey, kBlack),
+      .normal = Attribute(kLightGrey, kBlack),
+      .hot = Attribute(kLightGrey, kWhite),
+      .selected = Attribute(kBlack, kLightGrey),
+      .selectedHot = Attribute(kBlack, kWhite),
+      .shadow = Attribute(kBlack, kDarkGrey),
+  };
+  static constexpr ColourSet kMonochrome{
+      .desktop = Attribute(kLightGrey, kBlack),
+      .normal = Attribute(kBlack, kLightGrey),
+      .hot = Attribute(kBlack, kWhite),
+      .selected = Attribute(kLightGrey, kBlack),
+      .selectedHot = Attribute(kLightGrey, kBlack),
+      .shadow = std::nullopt,
+  };
   switch (mode) {
     case VideoMode::BlackWhite:
       return kBlackWhite;

@@ -4,17 +4,6 @@
 
 namespace ixen {
 
-std::optional<Command> FindKeyCommand(const Menu& menu, KeyCode key) {
-  for (const MenuItem& item : menu.items) {
-    if (item.submenu) {
-      if (const auto found = FindKeyCommand(*item.submenu, key)) return found;
-    } else if (item.key != 0 && item.key == key) {
-      return item.command;
-    }
-  }
-  return std::nullopt;
-}
-
 std::optional<std::size_t> FindHotLetter(const Menu& menu, char letter) {
   if (letter == 0) return std::nullopt;
   for (std::size_t i = 0; i < menu.items.size(); ++i) {

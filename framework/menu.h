@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,10 +15,8 @@ struct Menu;
 // A command entry, or a submenu entry when submenu is set.
 struct MenuItem {
   std::string text;  // hot letter between tildes
-  std::string keyText;
-  KeyCode key = 0;
+  KeyCode key = 0;   // shown at the entry's right by its name; 0 for none
   Command command = 0;
-  std::uint16_t helpContext = 0;
   std::unique_ptr<Menu> submenu;
 };
 
@@ -29,8 +26,6 @@ struct Menu {
   std::size_t highlighted = 0;
 };
 
-// The command of the first entry, in tree order, whose key code is key.
-std::optional<Command> FindKeyCommand(const Menu& menu, KeyCode key);
 // The first entry whose hot letter is letter (lower case).
 std::optional<std::size_t> FindHotLetter(const Menu& menu, char letter);
 

@@ -35,17 +35,14 @@ void MenuBar::ChangeBounds(const Rect& bounds) {
   if (box_) OpenBox(current_);
 }
 
+// An entry's key is shown in its box but never looked up here: the application gives an
+// entry only the key of a status item with the same command, and the status line sees every
+// key press first (Application::GetEvent), so such a key never reaches the bar.
 bool MenuBar::HandleKey(KeyCode key) {
   if (!active_) {
-    if (const auto title = TitleWithLetter(AltKeyLetter(key))) {
-      Activate(*title, true);
-      return true;
-    }
-    if (const auto command = FindKeyCommand(menu_, key)) {
-      Owner().PutEvent(Event::ForCommand(*command));
-      return true;
-    }
-    return false;
+    const auto title = TitleWithLetter(AltKeyLetter(key));
+    if (title) Activate(*title, true);
+    return title.has_value();
   }
   return box_ ? HandleKeyInBox(key) : HandleKeyOnBar(key);
 }

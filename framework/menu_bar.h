@@ -20,8 +20,6 @@ class MenuBar : public View {
   void ChangeBounds(const Rect& bounds) override;
 
   bool Active() const { return active_; }
-  bool BoxOpen() const { return box_.has_value(); }
-  std::size_t CurrentTitle() const { return current_; }
 
   // Each returns whether it took the event; a chosen entry's command is queued on the owner.
   bool HandleKey(KeyCode key);

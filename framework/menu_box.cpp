@@ -13,11 +13,11 @@ constexpr std::uint8_t kTopLeft = 0xDA;
 constexpr std::uint8_t kTopRight = 0xBF;
 constexpr std::uint8_t kBottomLeft = 0xC0;
 constexpr std::uint8_t kBottomRight = 0xD9;
-constexpr std::uint8_t kShadowAttr = 0x08;
 
 int EntryLength(const MenuItem& item) {
   const int text = static_cast<int>(VisibleText(item.text).size());
-  return item.keyText.empty() ? text : text + 2 + static_cast<int>(item.keyText.size());
+  const std::string_view key = KeyName(item.key);
+  return key.empty() ? text : text + 2 + static_cast<int>(key.size());
 }
 
 int BoxWidth(const Menu& menu) {
@@ -51,7 +51,7 @@ void MenuBox::Draw(ScreenBuffer& screen, const ColourSet& colours) const {
   for (std::size_t i = 0; i < menu_.items.size(); ++i)
     DrawEntry(screen, colours, i);
   DrawFrameRow(screen, bounds_.by - 1, kBottomLeft, kBottomRight, colours.normal);
-  if (colours.hasShadow) DrawShadow(screen);
+  if (colours.shadow) DrawShadow(screen, *colours.shadow);
 }
 
 void MenuBox::DrawFrameRow(ScreenBuffer& screen, int y, std::uint8_t left, std::uint8_t right,
@@ -74,16 +74,17 @@ void MenuBox::DrawEntry(ScreenBuffer& screen, const ColourSet& colours, std::siz
   for (int x = bounds_.ax + 2; x < bounds_.bx - 2; ++x)
     screen.Put(x, y, {' ', attr});
   DrawTildeText(screen, bounds_.ax + 3, y, item.text, attr, hot);
-  const int keyX = bounds_.bx - 3 - static_cast<int>(item.keyText.size());
-  DrawTildeText(screen, keyX, y, item.keyText, attr, attr);
+  const std::string_view key = KeyName(item.key);
+  const int keyX = bounds_.bx - 3 - static_cast<int>(key.size());
+  DrawTildeText(screen, keyX, y, key, attr, attr);
 }
 
-void MenuBox::DrawShadow(ScreenBuffer& screen) const {
+void MenuBox::DrawShadow(ScreenBuffer& screen, std::uint8_t attr) const {
   const Rect shadow = ShadowArea(screen.Height());
   for (int y = shadow.ay; y < shadow.by; ++y) {
     for (int x = shadow.ax; x < shadow.bx; ++x) {
       if (bounds_.Contains(x, y) || !screen.Contains(x, y)) continue;
-      screen.Put(x, y, {screen.At(x, y).ch, kShadowAttr});
+      screen.Put(x, y, {screen.At(x, y).ch, attr});
     }
   }
 }

@@ -28,7 +28,8 @@ class MenuBox {
   void DrawFrameRow(ScreenBuffer& screen, int y, std::uint8_t left, std::uint8_t right,
                     std::uint8_t attr) const;
   void DrawEntry(ScreenBuffer& screen, const ColourSet& colours, std::size_t index) const;
-  void DrawShadow(ScreenBuffer& screen) const;
+  // The cells underneath keep their characters and take the attribute.
+  void DrawShadow(ScreenBuffer& screen, std::uint8_t attr) const;
 
   Menu& menu_;
   Rect bounds_;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,10 +15,8 @@ struct StatusItem {
   Command command = 0;
 };
 
-// The items shown for the help contexts from min to max.
+// The items shown, the same for every help context.
 struct StatusDef {
-  std::uint16_t min = 0;
-  std::uint16_t max = 0xFFFF;
   std::vector<StatusItem> items;
 };
 

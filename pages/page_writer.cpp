@@ -1,7 +1,5 @@
 #include "pages/page_writer.h"
 
-#include <cstdint>
-
 #include "console/console.h"
 #include "console/fixed_format.h"
 #include "screen/page_frame.h"
@@ -29,8 +27,7 @@ void WriteStep(Console& console, const PageStep& step) {
 }  // namespace
 
 void WritePage(int colour, std::span<const PageStep> steps) {
-  PageColour = static_cast<std::int16_t>(colour);
-  BeginPage(PageColour);
+  OpenPage(colour);
   Console& console = TheConsole();
   for (const PageStep& step : steps) {
     WriteStep(console, step);

@@ -3,13 +3,9 @@
 #include <span>
 #include <string_view>
 
-namespace ixen {
+#include "platform/colours.h"
 
-// Text colours used by the pages.
-inline constexpr int kBrown = 6;
-inline constexpr int kLightGrey = 7;
-inline constexpr int kLightBlue = 9;
-inline constexpr int kYellow = 14;
+namespace ixen {
 
 // The two lines that recur on the pages: one space and 68 hyphens, and 69 spaces.
 inline constexpr std::string_view kDashLine =
@@ -40,7 +36,7 @@ constexpr PageStep Version() {
   return {PageStep::Kind::kVersion, {}, 0};
 }
 
-// Opens a page in `colour` through the page frame, then writes its steps in order.
+// Opens a page in `colour`, then writes its steps in order.
 void WritePage(int colour, std::span<const PageStep> steps);
 
 }  // namespace ixen

@@ -28,10 +28,43 @@ std::uint8_t ScanCode(char ch) {
   return c >= 32 && c <= 126 ? kScanCodes[c - 32] : 0;
 }
 
+struct NamedKey {
+  KeyCode key;
+  std::string_view name;
+};
+
+constexpr auto kKeyNames = std::to_array<NamedKey>({
+    {.key = kKeyF1, .name = "F1"},
+    {.key = kKeyF2, .name = "F2"},
+    {.key = kKeyF3, .name = "F3"},
+    {.key = kKeyF4, .name = "F4"},
+    {.key = kKeyF5, .name = "F5"},
+    {.key = kKeyF6, .name = "F6"},
+    {.key = kKeyF7, .name = "F7"},
+    {.key = kKeyF8, .name = "F8"},
+    {.key = kKeyF9, .name = "F9"},
+    {.key = kKeyF10, .name = "F10"},
+    {.key = kKeyEsc, .name = "ESC"},
+});
+
 // Alt+digit keys have their own scan codes (Alt+1 = 7800h ... Alt+0 = 8100h).
 constexpr std::string_view kAltDigits = "1234567890";
 
 }  // namespace
+
+std::string_view KeyName(KeyCode key) {
+  for (const NamedKey& row : kKeyNames) {
+    if (row.key == key) return row.name;
+  }
+  return {};
+}
+
+KeyCode KeyNamed(std::string_view name) {
+  for (const NamedKey& row : kKeyNames) {
+    if (row.name == name) return row.key;
+  }
+  return 0;
+}
 
 KeyCode KeyForChar(std::uint8_t ch) {
   return static_cast<KeyCode>(ScanCode(static_cast<char>(ch)) << 8 | ch);

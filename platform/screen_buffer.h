@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/colours.h"
+
 namespace ixen {
 
 // One character cell: a CP437 character and a PC attribute byte (background * 16 + foreground).
 struct Cell {
   std::uint8_t ch = ' ';
-  std::uint8_t attr = 0x07;
+  std::uint8_t attr = kPlainAttribute;
   friend bool operator==(const Cell&, const Cell&) = default;
 };
 

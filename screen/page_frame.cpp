@@ -16,6 +16,11 @@ void BeginPage(int colour) {
   console.WriteLine();
 }
 
+void OpenPage(int colour) {
+  PageColour = static_cast<std::int16_t>(colour);
+  BeginPage(PageColour);
+}
+
 void ClearLowerScreen() {
   Console& console = TheConsole();
   SetTextWindow(console, LowerScreen);

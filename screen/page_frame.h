@@ -30,6 +30,8 @@ void SetTextWindow(Console& console, const TextWindow& window);
 // The frame of every page: the output area becomes the window and is cleared in the
 // attribute still in effect, then the page's foreground is set and row 9 left empty.
 void BeginPage(int colour);
+// Every page opens with this: the colour goes into PageColour, then BeginPage with it.
+void OpenPage(int colour);
 // Blanks rows 9 to 24 over the full width in the attribute in effect.
 void ClearLowerScreen();
 // The clear command: clears the current window, whichever it is, and nothing else.

@@ -5,12 +5,11 @@
 #include <string_view>
 
 #include "console/fixed_format.h"
+#include "platform/colours.h"
 
 namespace ixen {
 namespace {
 
-constexpr int kBlack = 0;
-constexpr int kGreen = 2;
 constexpr std::string_view kBlankLine = "                     ";
 
 }  // namespace

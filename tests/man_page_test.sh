@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The manual page renders without a single warning from man and groff, names the program's
 # version and every text of the menu bar, the menus and the status line.
-# Usage: man_page_test.sh PATH-TO-ixen.1 PROJECT-VERSION PATH-TO-menu_tree.cpp
+# Usage: man_page_test.sh PATH-TO-ixen.1 PROJECT-VERSION PATH-TO-commands.cpp
 set -u
 page=$1
 version=$2

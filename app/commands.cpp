@@ -1,0 +1,117 @@
+#include "app/commands.h"
+
+#include <array>
+
+#include "calculators/calculators.h"
+#include "framework/tilde_text.h"
+#include "pages/pages.h"
+#include "screen/page_frame.h"
+
+namespace ixen {
+namespace {
+
+// The program's commands; cmQuit (1) and cmMenu (3) are the framework's own.
+constexpr Command cmProgramInfo = 201;
+constexpr Command cmAuthorInfo = 202;
+constexpr Command cmOhmsLawHelp = 211;
+constexpr Command cmVoltageFromIR = 212;
+constexpr Command cmCurrentFromVR = 213;
+constexpr Command cmResistanceFromVI = 214;
+constexpr Command cmPowerLawHelp = 221;
+constexpr Command cmWattageFromVI = 222;
+constexpr Command cmVoltageFromPI = 223;
+constexpr Command cmCurrentFromPV = 224;
+constexpr Command cmFromPeakToPeak = 231;
+constexpr Command cmFromRms = 232;
+constexpr Command cmFromPeak = 233;
+constexpr Command cmResonanceHelp = 241;
+constexpr Command cmResonanceFromLC = 242;
+constexpr Command cmClearOutput = 301;
+
+constexpr std::string_view kInformation = "Menu: ~I~nformation";
+constexpr std::string_view kControls = "~C~ontrols";
+constexpr std::string_view kOhmsLaw = "~O~hms Law";
+constexpr std::string_view kPowerLaw = "~P~ower Law";
+constexpr std::string_view kAcConversions = "~A~C conversions";
+constexpr std::string_view kResonance = "~R~esonance";
+
+constexpr auto kCommands = std::to_array<CommandRow>({
+    {cmProgramInfo, kInformation, "~I~xen Info", ShowProgramInfo},
+    {cmAuthorInfo, kInformation, "~A~rd Vrel", ShowAuthorInfo},
+    {cmClearOutput, kControls, "~C~lear Screen", ClearOutput},
+    {cmQuit, kControls, "~Q~uit/Exit", nullptr},
+    {cmOhmsLawHelp, kOhmsLaw, "~O~hms Law Help", ShowOhmsLawHelp},
+    {cmVoltageFromIR, kOhmsLaw, "Find ~V~oltage", SolveVoltageFromIR},
+    {cmCurrentFromVR, kOhmsLaw, "Find ~C~urrent", SolveCurrentFromVR},
+    {cmResistanceFromVI, kOhmsLaw, "Find ~R~esistance", SolveResistanceFromVI},
+    {cmPowerLawHelp, kPowerLaw, "~W~hat is the Power Law", ShowPowerLawHelp},
+    {cmWattageFromVI, kPowerLaw, "Find ~W~attage", SolveWattageFromVI},
+    {cmVoltageFromPI, kPowerLaw, "Find ~V~oltage", SolveVoltageFromPI},
+    {cmCurrentFromPV, kPowerLaw, "Find ~C~urrent", SolveCurrentFromPV},
+    {cmFromPeakToPeak, kAcConversions, "~P~-P volts to rms & peak", ConvertFromPeakToPeak},
+    {cmFromRms, kAcConversions, "~R~ms volts to peak & p-p", ConvertFromRms},
+    {cmFromPeak, kAcConversions, "Pea~k~ volts to rms & p-p", ConvertFromPeak},
+    {cmResonanceHelp, kResonance, "~E~xplain Resonance", ShowResonanceHelp},
+    {cmResonanceFromLC, kResonance, "~C~alculate Resonance", SolveResonance},
+});
+
+// The status line, in order: the label between the tildes names the item's key.
+struct StatusRow {
+  std::string_view text;
+  Command command;
+};
+
+constexpr auto kStatusLine = std::to_array<StatusRow>({
+    {"~F1~ Exit", cmQuit},
+    {"~F2~ Info", cmProgramInfo},
+    {"~F3~ Ard", cmAuthorInfo},
+    {"~F4~ Ohms", cmOhmsLawHelp},
+    {"~F5~ Power", cmPowerLawHelp},
+    {"~F6~ Resonance", cmResonanceHelp},
+    {"~F10~ Menu", cmMenu},
+    {"~ESC~ Clear", cmClearOutput},
+});
+
+// The key of the status item that gives the command, or 0.
+KeyCode StatusKeyOf(Command command) {
+  for (const StatusRow& row : kStatusLine) {
+    if (row.command == command) return KeyNamed(MarkedText(row.text));
+  }
+  return 0;
+}
+
+Menu& SubmenuTitled(Menu& bar, std::string_view title) {
+  for (MenuItem& item : bar.items) {
+    if (item.text == title) return *item.submenu;
+  }
+  bar.items.push_back({.text = std::string(title), .submenu = std::make_unique<Menu>()});
+  return *bar.items.back().submenu;
+}
+
+}  // namespace
+
+std::span<const CommandRow> Commands() {
+  return kCommands;
+}
+
+Menu BuildMenuTree() {
+  Menu bar;
+  for (const CommandRow& row : kCommands) {
+    SubmenuTitled(bar, row.submenu)
+        .items.push_back(
+            {.text = std::string(row.entry), .key = StatusKeyOf(row.code), .command = row.code});
+  }
+  return bar;
+}
+
+StatusDef BuildStatusDef() {
+  StatusDef def;
+  for (const StatusRow& row : kStatusLine) {
+    def.items.push_back({.text = std::string(row.text),
+                         .key = KeyNamed(MarkedText(row.text)),
+                         .command = row.command});
+  }
+  return def;
+}
+
+}  // namespace ixen
