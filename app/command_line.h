@@ -9,8 +9,8 @@ namespace ixen {
 // What the command line asks for: run the calculator, or print and exit.
 struct CommandLine {
   bool runProgram = false;
-  std::string standardOutput;
-  std::string standardError;
+  std::string standardOutput = {};
+  std::string standardError = {};
   int exitCode = 0;
 };
 

@@ -15,7 +15,7 @@ struct Frame {
   bool cursorVisible = false;
   int cursorX = 0;
   int cursorY = 0;
-  std::vector<Cell> cells;  // row by row
+  std::vector<Cell> cells = {};  // row by row
 
   Cell At(int x, int y) const { return cells[static_cast<std::size_t>(y * width + x)]; }
   friend bool operator==(const Frame&, const Frame&) = default;

@@ -17,7 +17,7 @@ struct MenuItem {
   std::string text;  // hot letter between tildes
   KeyCode key = 0;   // shown at the entry's right by its name; 0 for none
   Command command = 0;
-  std::unique_ptr<Menu> submenu;
+  std::unique_ptr<Menu> submenu = nullptr;  // none for a command entry
 };
 
 struct Menu {

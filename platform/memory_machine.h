@@ -49,7 +49,7 @@ class MemoryMachine : public Machine {
  private:
   // An input event, or a new screen size when width > 0.
   struct Step {
-    InputEvent event;
+    InputEvent event = {};
     int width = 0;
     int height = 0;
   };

@@ -32,6 +32,7 @@ TerminalCapabilities Xterm() {
       .leaveScreen = "\033[?1049l",
       .hideCursor = "\033[?25l",
       .showCursor = "\033[?25h",
+      .enableLineDrawing = "",
       .enterLineDrawing = "\033(0",
       .leaveLineDrawing = "\033(B",
       .lineDrawingChars = "``aaffggjjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~",
