@@ -17,41 +17,34 @@ constexpr std::string_view kAsteriskAnswer2 =
 constexpr std::string_view kSignature =
     "            Ardlemy Vrel                    10 October 1991          ";
 
-constexpr std::array kOhmsLawPage = {
-    Line(kDashLine),
-    Colour(kLightBlue),
-    Line("  What is the Ohms Law?                                              "),
-    Line(kBlankLine),
-    Line("  Ohms Law states that Voltage is equal to the product of the current"),
-    Line("  and the resistance.  The mathematical expression is V=I*R  where   "),
-    Line("  V is the voltage, I is the current, and R is the resistance.       "),
-    Line(kDashLine),
-    Line(kAsteriskQuestion),
-    Line(kBlankLine),
-    Line(kAsteriskAnswer1),
-    Line(kAsteriskAnswer2),
-    Line(kDashLine),
-    Colour(kYellow),
-    Line(kSignature),
+constexpr std::array kAsteriskExplanation = {
+    Line(kDashLine),        Line(kAsteriskQuestion), Line(kBlankLine),
+    Line(kAsteriskAnswer1), Line(kAsteriskAnswer2),  Line(kDashLine),
 };
 
-constexpr std::array kPowerLawPage = {
-    Line(kDashLine),
-    Colour(kYellow),
-    Line("  What is the Power Law?                                             "),
-    Line(kBlankLine),
-    Line("  The power law states that power is equal to the product of voltage "),
-    Line("  and current.  The mathematical expression is P=V*I  where P is     "),
-    Line("  power in watts, V is voltage in volts,  and I is current in amps.  "),
-    Line(kDashLine),
-    Line(kAsteriskQuestion),
-    Line(kBlankLine),
-    Line(kAsteriskAnswer1),
-    Line(kAsteriskAnswer2),
-    Line(kDashLine),
-    Colour(kBrown),
-    Line(kSignature),
-};
+constexpr auto kOhmsLawPage = Joined(
+    std::array{
+        Line(kDashLine),
+        Colour(kLightBlue),
+        Line("  What is the Ohms Law?                                              "),
+        Line(kBlankLine),
+        Line("  Ohms Law states that Voltage is equal to the product of the current"),
+        Line("  and the resistance.  The mathematical expression is V=I*R  where   "),
+        Line("  V is the voltage, I is the current, and R is the resistance.       "),
+    },
+    kAsteriskExplanation, std::array{Colour(kYellow), Line(kSignature)});
+
+constexpr auto kPowerLawPage = Joined(
+    std::array{
+        Line(kDashLine),
+        Colour(kYellow),
+        Line("  What is the Power Law?                                             "),
+        Line(kBlankLine),
+        Line("  The power law states that power is equal to the product of voltage "),
+        Line("  and current.  The mathematical expression is P=V*I  where P is     "),
+        Line("  power in watts, V is voltage in volts,  and I is current in amps.  "),
+    },
+    kAsteriskExplanation, std::array{Colour(kBrown), Line(kSignature)});
 
 constexpr std::array kResonancePage = {
     Line(kDashLine),

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -34,6 +37,15 @@ constexpr PageStep Text(std::string_view text) {
 }
 constexpr PageStep Version() {
   return {PageStep::Kind::kVersion, {}, 0};
+}
+
+// The steps of several parts, one after the other, as one page.
+template <std::size_t... Sizes>
+constexpr std::array<PageStep, (Sizes + ...)> Joined(const std::array<PageStep, Sizes>&... parts) {
+  std::array<PageStep, (Sizes + ...)> steps{};
+  std::size_t next = 0;
+  ((std::copy(parts.begin(), parts.end(), steps.begin() + next), next += Sizes), ...);
+  return steps;
 }
 
 // Opens a page in `colour`, then writes its steps in order.
