@@ -2,7 +2,7 @@
 
 namespace ixen {
 
-std::int16_t PageColour = 0;
+std::int16_t PageColour = kBlack;
 
 void SetTextWindow(Console& console, const TextWindow& window) {
   console.SetWindow(window.left, window.top, window.right, window.bottom);
