@@ -1,18 +1,36 @@
-# The two everyday commands: `make run` and `make test`.
+# The two everyday commands: `make run` and `make test`. Each first installs the Debian
+# packages it needs that are missing (tools/packages.sh), then configures and builds.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
-GENERATOR := $(if $(shell command -v ninja),-G Ninja,)
+# Looked up when used, after the packages are in.
+GENERATOR = $(if $(shell command -v ninja),-G Ninja,)
 
-.PHONY: all run test bench sanitize package clean
+# What a target needs installed, and whether its build folder holds the tests: make run needs
+# neither GoogleTest nor the test tools.
+PACKAGE_GROUPS = build run test
+TESTS = ON
+run: PACKAGE_GROUPS = build run
+run: TESTS = OFF
 
-all: $(BUILD)/CMakeCache.txt
+.PHONY: all run test bench sanitize package clean packages configure
+
+all: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-$(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) $(GENERATOR)
+packages:
+	@bash tools/packages.sh install $(PACKAGE_GROUPS)
 
-run: all
+# A build folder that make run configured without the tests gets them when a target needs them.
+configure: packages
+	@if [ ! -f $(BUILD)/CMakeCache.txt ] || { [ $(TESTS) = ON ] && \
+	    grep -q '^IXEN_TESTS:BOOL=OFF$$' $(BUILD)/CMakeCache.txt; }; then \
+	  echo "cmake -S . -B $(BUILD) $(GENERATOR) -DIXEN_TESTS=$(TESTS)"; \
+	  cmake -S . -B $(BUILD) $(GENERATOR) -DIXEN_TESTS=$(TESTS); \
+	fi
+
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target ixen
 	./$(BUILD)/ixen
 
 test: all
@@ -23,12 +41,12 @@ bench: all
 	bash bench/run.sh $(BUILD)
 
 # The tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
-sanitize:
+sanitize: packages
 	cmake -S . -B $(SANITIZE_BUILD) $(GENERATOR) -DIXEN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
-# A Debian package of the program and its manual page, built with CPack into $(BUILD).
+# A Debian package of the program, its manual page and IXEN.DOC, built with CPack into $(BUILD).
 package: all
 	cmake --build $(BUILD) --target package
 
