@@ -23,7 +23,7 @@ chmod 755 "$scratch"
 
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null || exit 1
 expect "installed files" "$(cd "$scratch/prefix" && find . ! -type d | sort | tr '\n' ' ')" \
-  "./bin/ixen ./share/man/man1/ixen.1 "
+  "./bin/ixen ./share/doc/ixen/IXEN.DOC ./share/man/man1/ixen.1 "
 expect "installed program" "$("$scratch/prefix/bin/ixen" --version)" "Ixen $version"
 
 if ! (cd "$scratch" && cpack --config "$build/CPackConfig.cmake" -B "$scratch/package") \
@@ -48,11 +48,16 @@ expect "Depends" "$depends" "libc6 libgcc-s1 libstdc++6 libtinfo6 "
 
 # Files as "mode owner path", directories left out.
 expect "contents" "$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $1, $2, $6}' | tr '\n' ';')" \
-  "-rwxr-xr-x root/root ./usr/bin/ixen;-rw-r--r-- root/root ./usr/share/man/man1/ixen.1;"
+  "-rwxr-xr-x root/root ./usr/bin/ixen;-rw-r--r-- root/root ./usr/share/doc/ixen/IXEN.DOC;\
+-rw-r--r-- root/root ./usr/share/man/man1/ixen.1;"
 dpkg-deb -x "$deb" "$scratch/unpacked"
 expect "packaged program" "$("$scratch/unpacked/usr/bin/ixen" --version)" "Ixen $version"
-cmp -s "$scratch/unpacked/usr/share/man/man1/ixen.1" "$(dirname "$0")/../doc/ixen.1" ||
-  expect "packaged manual page" "differs" "the same as doc/ixen.1"
+grep -q '^\.I /usr/share/doc/ixen/IXEN\.DOC$' "$scratch/unpacked/usr/share/man/man1/ixen.1" ||
+  fail "the manual page does not name /usr/share/doc/ixen/IXEN.DOC"
+for file in man/man1/ixen.1 doc/ixen/IXEN.DOC; do
+  cmp -s "$scratch/unpacked/usr/share/$file" "$(dirname "$0")/../doc/${file##*/}" ||
+    expect "packaged $file" "differs" "the same as doc/${file##*/}"
+done
 
 [[ $mode == install ]] || finish "package: all checks passed"
 
@@ -64,6 +69,10 @@ export DEBIAN_FRONTEND=noninteractive
 apt-get install -y -qq "$deb" >"$scratch/apt.log" 2>&1 || { cat "$scratch/apt.log"; exit 1; }
 expect "installed package runs" "$(/usr/bin/ixen --version)" "Ixen $version"
 expect "man finds the page" "$(man -w ixen)" /usr/share/man/man1/ixen.1
+# Unless dpkg is told to leave documentation out, as some container images do.
+if ! grep -qs '^path-exclude.*/usr/share/doc' /etc/dpkg/dpkg.cfg /etc/dpkg/dpkg.cfg.d/*; then
+  [[ -f /usr/share/doc/ixen/IXEN.DOC ]] || expect "installed IXEN.DOC" "missing" "there"
+fi
 apt-get remove -y -qq ixen >"$scratch/apt.log" 2>&1 || { cat "$scratch/apt.log"; exit 1; }
 [[ ! -e /usr/bin/ixen ]] || expect "removed" "/usr/bin/ixen still there" "gone"
 finish "package: all checks passed"
