@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # IXEN.DOC reads in any pager: plain printable ASCII, lines of at most 79 columns. It names
-# every text of the menu bar, the menus and the status line, and each message of the number
-# entry and the calculations, as the program writes them.
-# Usage: doc_file_test.sh PATH-TO-IXEN.DOC PATH-TO-commands.cpp PATH-TO-calculators/
+# the program's version, every text of the menu bar, the menus and the status line, and each
+# message of the number entry and the calculations, as the program writes them.
+# Usage: doc_file_test.sh PATH-TO-IXEN.DOC VERSION PATH-TO-commands.cpp PATH-TO-calculators/
 set -u
 doc=$1
-menus=$2
-calculators=$3
+version=$2
+menus=$3
+calculators=$4
 source "$(dirname "$0")/checks.sh"
 
 if LC_ALL=C grep -n '[^ -~]' "$doc" >/dev/null; then
@@ -27,6 +28,7 @@ names() {
   done
   ((count >= $2)) || fail "only $count ${1}s found, expected $2 or more"
 }
+[[ $(head -1 "$doc") == *" Ixen $version" ]] || fail "the first line does not name Ixen $version"
 names "menu text" 20 < <(grep -o '"[^"]*~[^"]*"' "$menus" | tr -d '"~')
 names "fault text" 4 < <(sed -n '/FaultText(Fault/,/^}/p' "$calculators/calculator_page.cpp" |
   grep -o '"[^"]*"' | tr -d '"')
