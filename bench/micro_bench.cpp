@@ -6,6 +6,8 @@
 
 #include "app/formula_app.h"
 #include "calculators/calculators.h"
+#include "calculators/checked_math.h"
+#include "calculators/constants.h"
 #include "calculators/number_reader.h"
 #include "console/console.h"
 #include "console/fixed_format.h"
@@ -34,6 +36,23 @@ BENCHMARK_CAPTURE(BM_FormatFixed, typical, 110.0L);
 BENCHMARK_CAPTURE(BM_FormatFixed, fraction, 0.002127659574468085L);
 BENCHMARK_CAPTURE(BM_FormatFixed, scientific, 6.02214076e40L);
 BENCHMARK_CAPTURE(BM_FormatFixed, tiny, 1.5e-4000L);
+
+// One whole calculation, entry texts in and result text out: Find Voltage (one product) and
+// the resonance (product, root, product, quotient).
+void BM_Calculation(benchmark::State& state, bool resonance) {
+  SetExtendedPrecision();
+  const std::string first = resonance ? "100e-6" : "0.5";
+  const std::string second = resonance ? "2.2e-9" : "220";
+  for (auto _ : state) {
+    const Checked left = ReadNumber(first).value;
+    const Checked right = ReadNumber(second).value;
+    Checked result = Multiply(left, right);
+    if (resonance) result = Divide(1, Multiply(SquareRoot(result), kTwoPi));
+    benchmark::DoNotOptimize(FormatFixed(result.value, 19, resonance ? 8 : 6));
+  }
+}
+BENCHMARK_CAPTURE(BM_Calculation, voltage, false);
+BENCHMARK_CAPTURE(BM_Calculation, resonance, true);
 
 // Find Voltage from the first key to its closing line, with a fresh machine each time.
 void BM_CalculatorPage(benchmark::State& state) {
