@@ -25,16 +25,25 @@ constexpr int kNormalOffset = 1 - Extended::kBias;
 
 mpfr_rnd_t TheRounding = MPFR_RNDN;
 
+// MPFR's exponent range is a setting of each thread; this program is its only user, so the
+// range is set only when it changes.
+enum class Range : std::uint8_t { Unset, Extended, Wide };
+thread_local Range RangeInEffect = Range::Unset;
+
 // The extended type's exponent range, for the rounding of each operation.
 void UseExtendedRange() {
+  if (RangeInEffect == Range::Extended) return;
   mpfr_set_emin(kEmin);
   mpfr_set_emax(kEmax);
+  RangeInEffect = Range::Extended;
 }
 
 // MPFR's widest range, where 10^n exists for every n the formatter uses.
 void UseWideRange() {
+  if (RangeInEffect == Range::Wide) return;
   mpfr_set_emin(mpfr_get_emin_min());
   mpfr_set_emax(mpfr_get_emax_max());
+  RangeInEffect = Range::Wide;
 }
 
 // A 64-bit MPFR number on storage of its own, so that no operation allocates.
