@@ -134,6 +134,13 @@ Extended Binary(Extended left, Extended right) {
       [&](mpfr_ptr out, mpfr_rnd_t rnd) { return Function(out, a.get(), b.get(), rnd); });
 }
 
+// out = 10^n, correctly rounded; the whole-number power is the faster where it applies.
+int PowerOfTenInto(mpfr_ptr out, int n, mpfr_rnd_t rounding) {
+  if (n >= 0) return mpfr_ui_pow_ui(out, 10, static_cast<unsigned long>(n), rounding);
+  Temporary ten(Extended(10));
+  return mpfr_pow_si(out, ten.get(), n, rounding);
+}
+
 }  // namespace
 
 Extended Extended::FromDecimal(const char* text) {
@@ -142,8 +149,7 @@ Extended Extended::FromDecimal(const char* text) {
 }
 
 Extended Extended::PowerOfTen(int n) {
-  Temporary ten(Extended(10));
-  return Rounded([&](mpfr_ptr out, mpfr_rnd_t rnd) { return mpfr_pow_si(out, ten.get(), n, rnd); });
+  return Rounded([n](mpfr_ptr out, mpfr_rnd_t rnd) { return PowerOfTenInto(out, n, rnd); });
 }
 
 Extended operator+(Extended left, Extended right) {
@@ -210,9 +216,8 @@ std::partial_ordering operator<=>(Extended left, Extended right) {
 
 std::uint64_t ScaledToWhole(Extended magnitude, int n) {
   UseWideRange();
-  Temporary ten(Extended(10));
   Temporary power;
-  mpfr_pow_si(power.get(), ten.get(), n, TheRounding);
+  PowerOfTenInto(power.get(), n, TheRounding);
   Temporary product(magnitude);
   mpfr_mul(product.get(), product.get(), power.get(), TheRounding);
   return mpfr_get_uj(product.get(), TheRounding);

@@ -28,8 +28,8 @@ class Extended {
 
   // +0.
   constexpr Extended() = default;
-  // Whole numbers are exact.
-  constexpr Extended(int whole);  // NOLINT: implicit, so that small integers are operands
+  // Whole numbers are exact; implicit, so that small integers are operands.
+  constexpr Extended(int whole);
   // Never from a machine float, whose format differs from machine to machine.
   template <std::floating_point Float>
   Extended(Float) = delete;
