@@ -5,14 +5,12 @@
 
 #include "app/formula_app.h"
 #include "console/console.h"
-#include "platform/extended.h"
 #include "screen/page_frame.h"
 #include "screen/title_box.h"
 
 namespace ixen {
 
 int RunProgram(Machine& machine) {
-  SetExtendedPrecision();
   Console console(machine);
   BindConsole(&console);
   // One application object for the whole run, in static storage, built and destroyed in place.

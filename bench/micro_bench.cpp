@@ -6,11 +6,12 @@
 
 #include "app/formula_app.h"
 #include "calculators/calculators.h"
+#include "calculators/checked_math.h"
+#include "calculators/constants.h"
 #include "calculators/number_reader.h"
 #include "console/console.h"
 #include "console/fixed_format.h"
 #include "framework/desktop.h"
-#include "platform/extended.h"
 #include "platform/memory_machine.h"
 
 namespace ixen {
@@ -26,18 +27,33 @@ BENCHMARK_CAPTURE(BM_ReadNumber, long_digits, std::string(63, '9') + ".");
 BENCHMARK_CAPTURE(BM_ReadNumber, long_fraction, "0." + std::string(60, '3') + "e7");
 BENCHMARK_CAPTURE(BM_ReadNumber, huge_exponent, std::string("1.7976931348623157e4932"));
 
-void BM_FormatFixed(benchmark::State& state, long double value) {
+void BM_FormatFixed(benchmark::State& state, Extended value) {
   for (auto _ : state)
     benchmark::DoNotOptimize(FormatFixed(value, 19, 6));
 }
-BENCHMARK_CAPTURE(BM_FormatFixed, typical, 110.0L);
-BENCHMARK_CAPTURE(BM_FormatFixed, fraction, 0.002127659574468085L);
-BENCHMARK_CAPTURE(BM_FormatFixed, scientific, 6.02214076e40L);
-BENCHMARK_CAPTURE(BM_FormatFixed, tiny, 1.5e-4000L);
+BENCHMARK_CAPTURE(BM_FormatFixed, typical, 110.0_ext);
+BENCHMARK_CAPTURE(BM_FormatFixed, fraction, 0.002127659574468085_ext);
+BENCHMARK_CAPTURE(BM_FormatFixed, scientific, 6.02214076e40_ext);
+BENCHMARK_CAPTURE(BM_FormatFixed, tiny, 1.5e-4000_ext);
+
+// One whole calculation, entry texts in and result text out: Find Voltage (one product) and
+// the resonance (product, root, product, quotient).
+void BM_Calculation(benchmark::State& state, bool resonance) {
+  const std::string first = resonance ? "100e-6" : "0.5";
+  const std::string second = resonance ? "2.2e-9" : "220";
+  for (auto _ : state) {
+    const Checked left = ReadNumber(first).value;
+    const Checked right = ReadNumber(second).value;
+    Checked result = Multiply(left, right);
+    if (resonance) result = Divide(Extended{1}, Multiply(SquareRoot(result), kTwoPi));
+    benchmark::DoNotOptimize(FormatFixed(result.value, 19, resonance ? 8 : 6));
+  }
+}
+BENCHMARK_CAPTURE(BM_Calculation, voltage, false);
+BENCHMARK_CAPTURE(BM_Calculation, resonance, true);
 
 // Find Voltage from the first key to its closing line, with a fresh machine each time.
 void BM_CalculatorPage(benchmark::State& state) {
-  SetExtendedPrecision();
   for (auto _ : state) {
     MemoryMachine machine;
     Console console(machine);

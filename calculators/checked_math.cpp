@@ -1,7 +1,5 @@
 #include "calculators/checked_math.h"
 
-#include <cmath>
-
 namespace ixen {
 namespace {
 
@@ -11,8 +9,8 @@ Fault FirstFault(const Checked& left, const Checked& right) {
 }
 
 // Finite operands give an infinite result only by overflow.
-Checked InRange(long double result) {
-  if (std::isinf(result)) return Fault::OutOfRange;
+Checked InRange(Extended result) {
+  if (result.IsInfinite()) return Fault::OutOfRange;
   return result;
 }
 
@@ -35,7 +33,7 @@ Checked SquareRoot(const Checked& operand) {
   if (operand.fault != Fault::None) return operand;
   // -0 is not below zero: its root is -0.
   if (operand.value < 0) return Fault::NegativeRoot;
-  return std::sqrt(operand.value);
+  return Sqrt(operand.value);
 }
 
 }  // namespace ixen

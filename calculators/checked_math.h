@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/extended.h"
+
 namespace ixen {
 
 // Why a result could not be computed.
@@ -16,10 +18,10 @@ enum class Fault {
 struct Checked {
   // Both convert implicitly, so that entries and constants are operands and a fault can be
   // returned as it is.
-  Checked(long double v) : value(v) {}
+  Checked(Extended v) : value(v) {}
   Checked(Fault f) : fault(f) {}
 
-  long double value = 0;
+  Extended value;
   Fault fault = Fault::None;
 };
 

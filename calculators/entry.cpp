@@ -62,7 +62,7 @@ std::string_view LeadingSpaces(std::string_view text) {
 
 }  // namespace
 
-long double PromptForValue(std::string_view prompt) {
+Extended PromptForValue(std::string_view prompt) {
   Console& console = TheConsole();
   EntryLine& line = TheEntryLine();
   console.Write(prompt);
@@ -81,7 +81,7 @@ long double PromptForValue(std::string_view prompt) {
   }
 }
 
-void WriteFixed(long double value, int decimals) {
+void WriteFixed(Extended value, int decimals) {
   TheConsole().Write(FormatFixed(value, kFieldWidth, decimals));
 }
 

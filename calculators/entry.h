@@ -2,16 +2,18 @@
 
 #include <string_view>
 
+#include "platform/extended.h"
+
 namespace ixen {
 
 // Writes the prompt, reads one number from the console's entry line (reading further lines
 // while it holds only spaces), discards the rest of that line and writes one line end. A word
 // that is not a number, or is out of range, is answered on the next row in light red and the
 // prompt is written again.
-long double PromptForValue(std::string_view prompt);
+Extended PromptForValue(std::string_view prompt);
 
 // Writes the value at the cursor in fixed-point notation with the given count of decimals,
 // right-aligned in a field of 19 characters; no line end.
-void WriteFixed(long double value, int decimals);
+void WriteFixed(Extended value, int decimals);
 
 }  // namespace ixen

@@ -64,10 +64,10 @@ TEST_F(EntryTest, CountsOnlyTheFirstSixtyFourCharactersOfTheWord) {
 
 TEST_F(EntryTest, CtrlFBringsBackThePreviousEntryLine) {
   Type("2.5E-3 ohms\r");
-  EXPECT_EQ(PromptForValue(kPrompt), 0.0025L);
+  EXPECT_EQ(PromptForValue(kPrompt), 0.0025_ext);
   bound_.machine.PushKey(CtrlKey('f'));
   bound_.machine.PushKey(kKeyEnter);
-  EXPECT_EQ(PromptForValue(kPrompt), 0.0025L);
+  EXPECT_EQ(PromptForValue(kPrompt), 0.0025_ext);
   EXPECT_EQ(Row(3), std::string(kPrompt) + "2.5E-3 ohms");
 }
 
@@ -107,8 +107,8 @@ TEST_F(EntryTest, AsksAgainAfterAWordThatIsNotAnAcceptedNumber) {
 
 TEST_F(EntryTest, WriteFixedFillsANineteenColumnFieldWithoutALineEnd) {
   bound_.console.Write("x");
-  WriteFixed(-2.5L, 6);
-  WriteFixed(1.0L / 3, 8);
+  WriteFixed(-2.5_ext, 6);
+  WriteFixed(Extended{1} / 3, 8);
   EXPECT_EQ(Row(1), "x          -2.500000         0.33333333");
   EXPECT_EQ(CursorRow(), 1);
 }

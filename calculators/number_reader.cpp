@@ -1,10 +1,7 @@
 #include "calculators/number_reader.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
-
-#include "console/powers_of_ten.h"
 
 namespace ixen {
 namespace {
@@ -48,9 +45,9 @@ class WordScanner {
 };
 
 struct Mantissa {
-  long double whole = 0;  // all digits as one whole number
-  int decimals = 0;       // digits after the point
-  bool present = false;   // a digit or the point was seen
+  Extended whole;        // all digits as one whole number
+  int decimals = 0;      // digits after the point
+  bool present = false;  // a digit or the point was seen
 };
 
 Mantissa TakeMantissa(WordScanner& scanner) {
@@ -59,7 +56,7 @@ Mantissa TakeMantissa(WordScanner& scanner) {
   for (;;) {
     const int digit = scanner.TakeDigit(10);
     if (digit >= 0) {
-      mantissa.whole = mantissa.whole * 10 + static_cast<long double>(digit);
+      mantissa.whole = mantissa.whole * 10 + digit;
       mantissa.decimals += afterPoint ? 1 : 0;
       mantissa.present = true;
     } else if (!afterPoint && scanner.Take('.')) {
@@ -84,11 +81,12 @@ bool TakeExponent(WordScanner& scanner, int& exponent) {
   return true;
 }
 
-long double ScaledByTen(long double value, int power) {
+Extended ScaledByTen(Extended value, int power) {
   const int size = std::abs(power);
   const int first = std::min(size, kLargestStep);
-  const auto step = [power](long double v, int n) {
-    return power < 0 ? v / PowerOfTen(n) : v * PowerOfTen(n);
+  const auto step = [power](Extended v, int n) {
+    const Extended factor = Extended::PowerOfTen(n);
+    return power < 0 ? v / factor : v * factor;
   };
   value = step(value, first);
   return size > first ? step(value, size - first) : value;
@@ -105,9 +103,9 @@ NumberReading ReadNumber(std::string_view word) {
   int exponent = 0;
   if ((scanner.Take('E') || scanner.Take('e')) && !TakeExponent(scanner, exponent)) return {};
   if (!scanner.AtEnd()) return {};
-  if (std::abs(exponent) > kMaxEntryExponent) return {Status::OutOfRange, 0};
-  const long double magnitude = ScaledByTen(mantissa.whole, exponent - mantissa.decimals);
-  if (std::isinf(magnitude)) return {Status::OutOfRange, 0};
+  if (std::abs(exponent) > kMaxEntryExponent) return {Status::OutOfRange, {}};
+  const Extended magnitude = ScaledByTen(mantissa.whole, exponent - mantissa.decimals);
+  if (magnitude.IsInfinite()) return {Status::OutOfRange, {}};
   return {Status::Number, negative ? -magnitude : magnitude};
 }
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/extended.h"
+
 namespace ixen {
 
 // Of the word that holds a number, only this many characters count.
@@ -14,7 +16,7 @@ inline constexpr int kMaxEntryExponent = 4998;
 struct NumberReading {
   enum class Status : std::uint8_t { Number, NotANumber, OutOfRange };
   Status status = Status::NotANumber;
-  long double value = 0;
+  Extended value;
 };
 
 // Reads one whole word as a number: an optional sign, digits with an optional point (at least

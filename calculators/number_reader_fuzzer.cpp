@@ -1,9 +1,8 @@
 // libFuzzer target for the number reader, built outside the layer's test program:
 //   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I. \
 //     calculators/number_reader_fuzzer.cpp calculators/number_reader.cpp \
-//     console/fixed_format.cpp console/powers_of_ten.cpp -o number_reader_fuzzer
-#include <cfloat>
-#include <cmath>
+//     console/fixed_format.cpp platform/extended.cpp -lmpfr -lgmp -o number_reader_fuzzer
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -19,11 +18,12 @@ void Check(bool condition) {
 
 // A value read from decimal text lies within a small relative distance of the correctly
 // rounded one; only the digit-by-digit gathering and the scaling round on the way.
-void CheckNearReference(const std::string& word, long double value) {
+void CheckNearReference(const std::string& word, ixen::Extended value) {
+  using ixen::operator""_ext;
   if (word.find('$') != std::string::npos) return;
-  const long double reference = std::strtold(word.c_str(), nullptr);
-  if (std::fabs(reference) < LDBL_MIN * 0x1p64L) return;
-  Check(std::fabs(value - reference) <= std::fabs(reference) * 1e-15L);
+  const ixen::Extended reference = ixen::Extended::FromDecimal(word.c_str()).Magnitude();
+  if (reference < ixen::kExtendedMinNormal * 18446744073709551616_ext) return;
+  Check((value.Magnitude() - reference).Magnitude() <= reference * 1e-15_ext);
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                          std::min(size, ixen::kNumberWordLength));
   const ixen::NumberReading reading = ixen::ReadNumber(word);
   if (reading.status != ixen::NumberReading::Status::Number) return 0;
-  Check(std::isfinite(reading.value));
+  Check(!reading.value.IsNaN() && !reading.value.IsInfinite());
   CheckNearReference(word, reading.value);
   // What the formatter writes for a value reads back as a number again.
   std::string text = ixen::FormatFixed(reading.value, 0, 6);

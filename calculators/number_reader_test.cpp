@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
-#include <cmath>
 #include <string>
 
 #include "console/fixed_format.h"
@@ -16,23 +14,31 @@ using Status = NumberReading::Status;
 TEST(ReadNumber, ReadsTheValueOfEachWellFormedWord) {
   struct Case {
     std::string word;
-    long double value;
+    Extended value;
   };
   const Case cases[] = {
-      {"12", 12},       {"+.5", 0.5L},
-      {"5.", 5},        {".", 0},
-      {".e5", 0},       {"2.5E-3", 0.0025L},
-      {"0.1", 0.1L},    {"-12.5e+2", -1250},
-      {"1E$A", 1e10L},  {"1e-$a", 1e-10L},
-      {"1e$1E", 1e30L}, {"0001e00000000000000000000000003", 1000},
-      {"-0", -0.0L},    {"1e-4998", 0},
-      {"0e4998", 0},    {"1e4096", 1e4096L},
+      {"12", 12},
+      {"+.5", 0.5_ext},
+      {"5.", 5},
+      {".", 0},
+      {".e5", 0},
+      {"2.5E-3", 0.0025_ext},
+      {"0.1", 0.1_ext},
+      {"-12.5e+2", -1250},
+      {"1E$A", 1e10_ext},
+      {"1e-$a", 1e-10_ext},
+      {"1e$1E", 1e30_ext},
+      {"0001e00000000000000000000000003", 1000},
+      {"-0", -Extended{0}},
+      {"1e-4998", 0},
+      {"0e4998", 0},
+      {"1e4096", 1e4096_ext},
   };
   for (const Case& c : cases) {
     const NumberReading reading = ReadNumber(c.word);
     EXPECT_EQ(reading.status, Status::Number) << c.word;
     EXPECT_EQ(reading.value, c.value) << c.word;
-    EXPECT_EQ(std::signbit(reading.value), std::signbit(c.value)) << c.word;
+    EXPECT_EQ(reading.value.SignBit(), c.value.SignBit()) << c.word;
   }
 }
 
@@ -40,7 +46,7 @@ TEST(ReadNumber, AcceptsUnderflowAsADenormalValue) {
   const NumberReading reading = ReadNumber("-1e-4940");
   EXPECT_EQ(reading.status, Status::Number);
   EXPECT_LT(reading.value, 0);
-  EXPECT_GT(reading.value, -LDBL_MIN);
+  EXPECT_GT(reading.value, -kExtendedMinNormal);
 }
 
 TEST(ReadNumber, RejectsMalformedWordsAndValuesOutOfRange) {

@@ -17,11 +17,11 @@ constexpr int kFrequencyDecimals = 8;
 
 // L times C, its root, that root times two pi, then one divided by the last: each step rounded
 // once, in this order.
-Checked ResonantFrequency(long double inductance, long double capacitance) {
+Checked ResonantFrequency(Extended inductance, Extended capacitance) {
   const Checked product = Multiply(inductance, capacitance);
   const Checked root = SquareRoot(product);
   const Checked period = Multiply(root, kTwoPi);
-  return Divide(1.0L, period);
+  return Divide(Extended{1}, period);
 }
 
 }  // namespace
@@ -34,8 +34,8 @@ void SolveResonance() {
   console.WriteLine("                 ===================================");
   console.WriteLine();
   WriteEntryNote(kEntryNote);
-  const long double inductance = PromptForValue("    Input the Inductor value in henries.  L =  ");
-  const long double capacitance = PromptForValue("    Input the Capacitor value in Farads.  C =  ");
+  const Extended inductance = PromptForValue("    Input the Inductor value in henries.  L =  ");
+  const Extended capacitance = PromptForValue("    Input the Capacitor value in Farads.  C =  ");
   WriteResultLine("    The resonant frequency is ", ResonantFrequency(inductance, capacitance),
                   kFrequencyDecimals);
   console.WriteLine(" ");

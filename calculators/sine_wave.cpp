@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "calculators/calculator_page.h"
 #include "calculators/calculators.h"
 #include "calculators/checked_math.h"
@@ -20,9 +18,9 @@ struct SineWavePage {
   std::string_view underline;
   std::string_view prompt;
   std::string_view hyphens;
-  Checked (*first)(long double entry);
+  Checked (*first)(Extended entry);
   std::string_view firstLabel;
-  Checked (*second)(long double entry, const Checked& first);
+  Checked (*second)(Extended entry, const Checked& first);
   std::string_view secondLabel;
   int secondDecimals;
   Closing closing;
@@ -37,9 +35,9 @@ constexpr std::string_view kPeakLabel = "    The peak value of the sinewave is "
 constexpr std::string_view kRmsLabel = "    The RMS value of the sinewave is ";
 
 // The square root of two, rounded, then halved; formed anew for each use.
-long double RmsFactor() {
-  const long double root = std::sqrt(2.0L);
-  return root / 2.0L;
+Extended RmsFactor() {
+  const Extended root = Sqrt(Extended{2});
+  return root / Extended{2};
 }
 
 constexpr SineWavePage kFromPeakToPeak{
@@ -49,9 +47,9 @@ constexpr SineWavePage kFromPeakToPeak{
     .underline = kUnderline33,
     .prompt = "    Input the Peak to Peak Value of the sinewave:  ",
     .hyphens = kHyphens,
-    .first = [](long double entry) { return Divide(entry, 2.0L); },
+    .first = [](Extended entry) { return Divide(entry, Extended{2}); },
     .firstLabel = kPeakLabel,
-    .second = [](long double, const Checked& peak) { return Multiply(RmsFactor(), peak); },
+    .second = [](Extended, const Checked& peak) { return Multiply(RmsFactor(), peak); },
     .secondLabel = kRmsLabel,
     .secondDecimals = 8,
     .closing = kLongClosing,
@@ -63,9 +61,9 @@ constexpr SineWavePage kFromRms{
     .underline = "                 ===============================",
     .prompt = "    Input the RMS Voltage for the sinewave:  ",
     .hyphens = "    ---------------",
-    .first = [](long double entry) { return Multiply(entry, kPeakPerRms); },
+    .first = [](Extended entry) { return Multiply(entry, kPeakPerRms); },
     .firstLabel = kPeakLabel,
-    .second = [](long double, const Checked& peak) { return Multiply(peak, 2.0L); },
+    .second = [](Extended, const Checked& peak) { return Multiply(peak, Extended{2}); },
     .secondLabel = "    The peak to peak voltage is ",
     .secondDecimals = 6,
     .closing = {.emptyLines = 1,
@@ -80,9 +78,9 @@ constexpr SineWavePage kFromPeak{
     .underline = kUnderline33,
     .prompt = "    Input the Peak Value of the sinewave:  ",
     .hyphens = kHyphens,
-    .first = [](long double entry) { return Multiply(entry, 2.0L); },
+    .first = [](Extended entry) { return Multiply(entry, Extended{2}); },
     .firstLabel = "    The peak to peak value of the sinewave is ",
-    .second = [](long double entry, const Checked&) { return Multiply(RmsFactor(), entry); },
+    .second = [](Extended entry, const Checked&) { return Multiply(RmsFactor(), entry); },
     .secondLabel = kRmsLabel,
     .secondDecimals = 8,
     .closing = kLongClosing,
@@ -96,7 +94,7 @@ void RunSineWavePage(const SineWavePage& page) {
   console.WriteLine(page.underline);
   console.WriteLine();
   WriteEntryNote(kEntryNote);
-  const long double entry = PromptForValue(page.prompt);
+  const Extended entry = PromptForValue(page.prompt);
   const Checked first = page.first(entry);
   console.WriteLine(kResultsHeading);
   console.WriteLine(page.hyphens);

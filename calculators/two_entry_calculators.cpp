@@ -108,8 +108,8 @@ void RunTwoEntryPage(const TwoEntryPage& page) {
   console.WriteLine(page.title);
   console.WriteLine(page.underline);
   WriteEntryNote(kNote);
-  const long double first = PromptForValue(page.firstPrompt);
-  const long double second = PromptForValue(page.secondPrompt);
+  const Extended first = PromptForValue(page.firstPrompt);
+  const Extended second = PromptForValue(page.secondPrompt);
   WriteResultLine(page.label, page.operation(first, second), 6, page.unit);
   console.WriteLine();
   OneToneCue();

@@ -5,6 +5,7 @@
 
 #include "calculators/calculators.h"
 #include "calculators/page_check_test.h"
+#include "platform/extended.h"
 
 namespace ixen {
 namespace {
@@ -124,6 +125,26 @@ TEST(TwoEntryCalculatorsTest, WriteTheWholePageWithTheResultOfTheEntriesInTheirO
     EXPECT_EQ(check.TheConsole().Attribute(), kGrey);
     EXPECT_EQ(PageColour, c.page.colour);
     EXPECT_EQ(check.Machine().Tones(), (std::vector<Tone>{{0, 799}, {50, 0}}));
+  }
+}
+
+// The rounding of the arithmetic decides the last digit: 0.1 times 0.000005 comes out just
+// above 0.0000005 when every step rounds to nearest, and just below it when every step,
+// reading and formatting included, truncates.
+TEST(TwoEntryCalculatorsTest, TheLastDigitFollowsTheRoundingOfTheArithmetic) {
+  struct Case {
+    Rounding rounding;
+    std::string result;
+  };
+  for (const Case& c :
+       {Case{Rounding::NearestEven, "0.000001"}, Case{Rounding::TowardZero, "0.000000"}}) {
+    SCOPED_TRACE(c.result);
+    PageCheck check;
+    SetRounding(c.rounding);
+    check.Run(SolveVoltageFromIR, "0.1\r0.000005\r");
+    SetRounding(Rounding::NearestEven);
+    const Line result = {{kVoltageFromIR.label + Field(c.result) + kVoltageFromIR.unit, kGrey}};
+    check.ExpectPage(TwoEntryPage(kVoltageFromIR, "0.1", "0.000005", result), kGrey, 0);
   }
 }
 

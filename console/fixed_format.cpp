@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-
-#include "console/powers_of_ten.h"
+#include <cstdlib>
 
 namespace ixen {
 namespace {
@@ -14,21 +13,6 @@ constexpr std::uint64_t kSmallestWhole = 100'000'000'000'000'000;  // 10^17
 constexpr std::uint64_t kBeyondWhole = 1'000'000'000'000'000'000;  // 10^18
 constexpr int kScientificFrom = 36;
 constexpr double kLog10Of2 = 0.301029995663981195;
-constexpr int kSignificandBits = 64;
-
-// magnitude * 10^(17 - exponent), rounded to a whole number. Both factors are taken apart
-// into significand and power of two, so the one rounded multiplication is the same as in
-// extended precision even where 10^(17 - exponent) itself lies outside the extended range.
-std::uint64_t ScaledToWhole(long double magnitude, int exponent) {
-  const PowerOfTenParts power = PowerOfTenNear(kDigits - 1 - exponent);
-  int binary = 0;
-  const long double fraction = std::frexp(magnitude, &binary);
-  const long double powerFraction =
-      std::ldexp(static_cast<long double>(power.significand), -kSignificandBits);
-  const long double product =
-      std::ldexp(fraction * powerFraction, binary + power.exponent + kSignificandBits);
-  return static_cast<std::uint64_t>(std::nearbyint(product));
-}
 
 std::string WholeDigits(std::uint64_t whole, int count) {
   std::string digits(static_cast<std::size_t>(count), '0');
@@ -100,25 +84,27 @@ std::string RightAligned(std::string text, int width) {
 
 }  // namespace
 
-DigitString ToDigitString(long double value) {
-  const long double magnitude = std::fabs(value);
-  if (!std::isnormal(magnitude)) return {};
-  // The estimate is the exponent or one below it.
-  int exponent = static_cast<int>(std::floor(std::ilogb(magnitude) * kLog10Of2));
-  std::uint64_t whole = ScaledToWhole(magnitude, exponent);
-  while (whole >= kBeyondWhole) {
-    whole = ScaledToWhole(magnitude, ++exponent);
-  }
-  while (whole < kSmallestWhole) {
-    whole = ScaledToWhole(magnitude, --exponent);
-  }
+DigitString ToDigitString(Extended value) {
+  const Extended magnitude = value.Magnitude();
+  if (!magnitude.IsNormal()) return {};
+  // magnitude * 10^(17 - exponent) as a whole number; the estimate of the exponent is the
+  // exponent or one below it.
+  const auto scaled = [magnitude](int exponent) {
+    return ScaledToWhole(magnitude, kDigits - 1 - exponent);
+  };
+  int exponent = static_cast<int>(std::floor(magnitude.BinaryExponent() * kLog10Of2));
+  std::uint64_t whole = scaled(exponent);
+  while (whole >= kBeyondWhole)
+    whole = scaled(++exponent);
+  while (whole < kSmallestWhole)
+    whole = scaled(--exponent);
   return {WholeDigits(whole, kDigits), exponent};
 }
 
-std::string FormatFixed(long double value, int width, int decimals) {
-  const bool negative = std::signbit(value);
-  if (std::isnan(value)) return RightAligned("NAN", width);
-  if (std::isinf(value)) return RightAligned(negative ? "-INF" : "INF", width);
+std::string FormatFixed(Extended value, int width, int decimals) {
+  const bool negative = value.SignBit();
+  if (value.IsNaN()) return RightAligned("NAN", width);
+  if (value.IsInfinite()) return RightAligned(negative ? "-INF" : "INF", width);
   const DigitString number = ToDigitString(value);
   if (number.exponent >= kScientificFrom) {
     return RightAligned(ScientificText(number, negative), width);

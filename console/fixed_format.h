@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/extended.h"
+
 namespace ixen {
 
 // Up to 18 significant decimal digits d0 d1 ... and the decimal exponent of d0: the magnitude
@@ -13,12 +15,12 @@ struct DigitString {
 
 // The magnitude of a finite value, scaled by a power of ten in extended precision and rounded
 // to nearest, ties to even, to a whole number of exactly 18 digits.
-DigitString ToDigitString(long double value);
+DigitString ToDigitString(Extended value);
 
 // The value in fixed-point notation with the given count of decimals, right-aligned in a
 // field of width characters; from 10^36 up in a 26-character scientific form. The decimals
 // are rounded on the 18-digit string, ties up; "-" whenever the sign bit is set. A text wider
 // than the field is returned whole.
-std::string FormatFixed(long double value, int width, int decimals);
+std::string FormatFixed(Extended value, int width, int decimals);
 
 }  // namespace ixen

@@ -1,32 +1,136 @@
+#include "platform/extended.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/extended.h"
+#include <cstdint>
+#include <sstream>
+#include <vector>
 
 namespace ixen {
 namespace {
 
-void SetDoublePrecision() {
-  std::uint16_t word = 0;
-  asm volatile("fnstcw %0" : "=m"(word));
-  word = static_cast<std::uint16_t>((word & ~0x0300) | 0x0200);
-  asm volatile("fldcw %0" : : "m"(word));
+using Bits = Extended::Bits;
+
+constexpr std::uint64_t kOnes = ~std::uint64_t{0};
+constexpr std::uint64_t kTop = Extended::kIntegerBit;
+
+Extended Of(std::uint16_t signExponent, std::uint64_t significand) {
+  return Extended::FromBits({signExponent, significand});
 }
 
-// 1 + 2^-60 survives only with a 64-bit significand.
-bool SumKeepsSixtyBits() {
-  volatile long double one = 1.0L;
-  volatile long double tiny = 0x1p-60L;
-  volatile long double sum = one + tiny;
-  return sum != one;
+void ExpectBits(Extended value, Bits bits) {
+  EXPECT_EQ(value.ToBits().signExponent, bits.signExponent) << value;
+  EXPECT_EQ(value.ToBits().significand, bits.significand) << value;
 }
 
-TEST(ExtendedPrecision, RestoresSixtyFourBitsAfterADoubleSetting) {
-  SetDoublePrecision();
-  EXPECT_FALSE(ExtendedPrecisionInEffect());
-  EXPECT_FALSE(SumKeepsSixtyBits());
-  SetExtendedPrecision();
-  EXPECT_TRUE(ExtendedPrecisionInEffect());
-  EXPECT_TRUE(SumKeepsSixtyBits());
+// Every pattern reads as a value: the canonical ones as they are, the others as the x87 unit
+// reads them.
+TEST(Extended, ReadsEveryBitPattern) {
+  struct Case {
+    Bits pattern;
+    Bits value;
+  };
+  const Bits nan{0x7FFF, 0xC000'0000'0000'0000};
+  const Case cases[] = {
+      {{0x3FFF, kTop}, {0x3FFF, kTop}},          // 1
+      {{0xBFFF, kTop | 1}, {0xBFFF, kTop | 1}},  // -(1 + 2^-63)
+      {{0x0000, 1}, {0x0000, 1}},                // smallest denormal
+      {{0x8000, 0}, {0x8000, 0}},                // -0
+      {{0x7FFF, kTop}, {0x7FFF, kTop}},          // infinity
+      {{0x0000, kTop | 5}, {0x0001, kTop | 5}},  // pseudo-denormal: a normal value
+      {{0x3FFF, 0x4000'0000'0000'0000}, nan},    // unnormal
+      {{0x4000, 0}, nan},                        // pseudo-zero
+      {{0x7FFF, 0}, nan},                        // pseudo-infinity
+      {{0x7FFF, 0x4000'0000'0000'0001}, nan},    // pseudo-NaN
+      {{0xFFFF, 0xC000'0000'0000'1234}, {0xFFFF, nan.significand}},  // payload dropped
+  };
+  for (const Case& c : cases)
+    ExpectBits(Extended::FromBits(c.pattern), c.value);
+  EXPECT_TRUE(Of(0x3FFF, 0x4000'0000'0000'0000).IsNaN());
+  EXPECT_TRUE(Of(0x0000, kTop).IsNormal());
+  EXPECT_EQ(Of(0x0000, kTop), kExtendedMinNormal);
+}
+
+TEST(Extended, HoldsWholeNumbersAndDecimalsExactlyOrNearest) {
+  ExpectBits(Extended{-123456789}, {0xC019, 0xEB79A2A000000000});
+  ExpectBits(Extended{-2147483647 - 1}, {0xC01E, kTop});
+  ExpectBits(Extended{0}, {0, 0});
+  ExpectBits(1.414_ext, {0x3FFF, 0xB4FDF3B645A1CAC1});
+  ExpectBits(6.2831853088_ext, {0x4001, 0xC90FDAA3001DFDAF});
+  ExpectBits(2.15_ext, {0x4000, 0x899999999999999A});
+  ExpectBits(Extended::PowerOfTen(27), {0x4058, 0xCECB8F27F4200F3A});
+  ExpectBits(Extended::PowerOfTen(-4950), {0x0000, 3});  // 2.74 times the smallest denormal
+}
+
+// Each operation rounds once, to nearest with ties to even, in the normal and the denormal
+// range alike; beyond the largest value it gives infinity.
+TEST(Extended, RoundsEachOperationOnceToNearestEven) {
+  const Extended one = 1;
+  const Extended halfUlp = Of(0x3FFF - 64, kTop);  // 2^-64, half the last place of 1
+  const Extended denormMin = kExtendedDenormMin;
+  struct Case {
+    Extended result;
+    Bits bits;
+  };
+  const Case cases[] = {
+      {Sqrt(2), {0x3FFF, 0xB504F333F9DE6484}},
+      {one / 3, {0x3FFD, 0xAAAAAAAAAAAAAAAB}},
+      {one + halfUlp, {0x3FFF, kTop}},                       // tie, down to even
+      {Of(0x3FFF, kTop | 1) + halfUlp, {0x3FFF, kTop | 2}},  // tie, up to even
+      {denormMin / 2, {0x0000, 0}},                          // tie, down to zero
+      {denormMin * 3 / 2, {0x0000, 2}},                      // tie, up to even
+      {Of(0x0000, 3) / 4, {0x0000, 1}},                      // 0.75 of the smallest denormal
+      {kExtendedMinNormal - denormMin, {0x0000, kTop - 1}},
+      {kExtendedMax * 2, {0x7FFF, kTop}},
+      {-kExtendedMax - kExtendedMax, {0xFFFF, kTop}},
+      {NextAfter(kExtendedMax, kExtendedInfinity), {0x7FFF, kTop}},
+      {one - one, {0x0000, 0}},
+      {Sqrt(-Extended{0}), {0x8000, 0}},
+  };
+  for (const Case& c : cases)
+    ExpectBits(c.result, c.bits);
+  EXPECT_TRUE((Extended{0} / 0).IsNaN());
+  EXPECT_TRUE(Sqrt(-1).IsNaN());
+  EXPECT_TRUE((kExtendedInfinity - kExtendedInfinity).IsNaN());
+}
+
+TEST(Extended, ComparesLikeNumbers) {
+  EXPECT_EQ(Extended{0}, -Extended{0});
+  EXPECT_LT(kExtendedDenormMin, kExtendedMinNormal);
+  EXPECT_LT(-kExtendedInfinity, -kExtendedMax);
+  EXPECT_GT(Extended{3}, 2.999_ext);
+  EXPECT_FALSE(kExtendedNaN == kExtendedNaN);
+  EXPECT_EQ(kExtendedNaN <=> Extended{1}, std::partial_ordering::unordered);
+}
+
+// NextAfter walks the patterns in order, across the denormal boundary and into infinity.
+TEST(Extended, NextAfterStepsToTheNeighbour) {
+  struct Case {
+    Extended from;
+    Extended toward;
+    Bits next;
+  };
+  const Case cases[] = {
+      {0, 1, {0x0000, 1}},
+      {0, -1, {0x8000, 1}},
+      {kExtendedDenormMin, 0, {0x0000, 0}},
+      {Of(0x0000, kTop - 1), 1, {0x0001, kTop}},
+      {kExtendedMinNormal, 0, {0x0000, kTop - 1}},
+      {1, 0, {0x3FFE, kOnes}},
+      {1, 2, {0x3FFF, kTop | 1}},
+      {Of(0x3FFE, kOnes), 1, {0x3FFF, kTop}},
+      {-1, -2, {0xBFFF, kTop | 1}},
+      {kExtendedInfinity, 0, {0x7FFE, kOnes}},
+      {3, 3, {0x4000, 0xC000'0000'0000'0000}},
+  };
+  for (const Case& c : cases)
+    ExpectBits(NextAfter(c.from, c.toward), c.next);
+}
+
+TEST(Extended, WritesTwentyOneDigits) {
+  std::ostringstream out;
+  out << Extended{1} / 3 << ' ' << -kExtendedInfinity;
+  EXPECT_EQ(out.str(), "3.33333333333333333342e-01 -inf");
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ expect "Description" "$(field Description | head -1)" \
   "full-screen electronics calculator for the terminal"
 # The names only, without the version constraints.
 depends=$(field Depends | tr ',' '\n' | sed 's/ *(.*//; s/^ *//' | sort | tr '\n' ' ')
-expect "Depends" "$depends" "libc6 libgcc-s1 libstdc++6 libtinfo6 "
+expect "Depends" "$depends" "libc6 libgcc-s1 libmpfr6 libstdc++6 libtinfo6 "
 
 # Files as "mode owner path", directories left out.
 expect "contents" "$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $1, $2, $6}' | tr '\n' ';')" \
