@@ -110,10 +110,29 @@ void Install(const Handled& handled, struct sigaction& earlier) {
   sigaction(handled.signal, &action, nullptr);
 }
 
+// A pipe whose ends never block and close on exec. pipe2 makes it in one step where the
+// system has it; elsewhere the flags follow at once (no other thread runs yet to exec).
+bool MakeNoticePipe(std::array<int, 2>& ends) {
+#if IXEN_HAVE_PIPE2
+  return pipe2(ends.data(), O_NONBLOCK | O_CLOEXEC) == 0;
+#else
+  if (pipe(ends.data()) != 0) return false;
+  for (const int fd : ends) {
+    if (fcntl(fd, F_SETFD, FD_CLOEXEC) != 0 ||
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK) != 0) {
+      close(ends[0]);
+      close(ends[1]);
+      return false;
+    }
+  }
+  return true;
+#endif
+}
+
 }  // namespace
 
 SignalGuard::SignalGuard(const std::string& leave) {
-  if (pipe2(state.pipe.data(), O_NONBLOCK | O_CLOEXEC) != 0) {
+  if (!MakeNoticePipe(state.pipe)) {
     throw std::runtime_error("cannot make a pipe for the signals");
   }
   state.leave = leave.data();

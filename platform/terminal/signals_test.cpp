@@ -1,5 +1,6 @@
 #include "platform/terminal/signals.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -140,6 +141,15 @@ TEST(SignalGuard, SuspendContinueAndResizeLeaveNotices) {
   struct sigaction after {};
   sigaction(SIGWINCH, nullptr, &after);
   EXPECT_EQ(after.sa_handler, SIG_DFL) << "the earlier handler is back";
+}
+
+// A read that finds no notice must return at once, and a program the user starts from Ixen
+// must not inherit the pipe.
+TEST(SignalGuard, NoticePipeNeitherBlocksNorPassesToAnExec) {
+  const std::string leave = kLeave;
+  SignalGuard guard(leave);
+  EXPECT_NE(fcntl(guard.NoticeFd(), F_GETFL) & O_NONBLOCK, 0);
+  EXPECT_NE(fcntl(guard.NoticeFd(), F_GETFD) & FD_CLOEXEC, 0);
 }
 
 TEST(SignalGuard, StopStopsUntilContinued) {
