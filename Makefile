@@ -2,6 +2,7 @@
 # packages it needs that are missing (tools/packages.sh), then configures and builds.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+AARCH64_BUILD ?= build-aarch64
 JOBS ?= $(shell nproc)
 # Looked up when used, after the packages are in.
 GENERATOR = $(if $(shell command -v ninja),-G Ninja,)
@@ -12,8 +13,9 @@ PACKAGE_GROUPS = build run test
 TESTS = ON
 run: PACKAGE_GROUPS = build run
 run: TESTS = OFF
+test-aarch64: PACKAGE_GROUPS = build run test aarch64
 
-.PHONY: all run test bench sanitize package clean packages configure
+.PHONY: all run test test-aarch64 bench sanitize package clean packages configure
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -36,6 +38,18 @@ run: configure
 test: all
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+# The same tests on 64-bit ARM: a cross build with cmake/aarch64-linux-gnu.cmake whose
+# programs run under qemu-user; then its Debian package, $(AARCH64_BUILD)/ixen_VERSION_arm64.deb.
+AARCH64_CONFIGURE = cmake -S . -B $(AARCH64_BUILD) $(GENERATOR) \
+  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/aarch64-linux-gnu.cmake
+test-aarch64: packages
+	@if [ ! -f $(AARCH64_BUILD)/CMakeCache.txt ]; then \
+	  echo "$(AARCH64_CONFIGURE)"; $(AARCH64_CONFIGURE); \
+	fi
+	cmake --build $(AARCH64_BUILD) -j $(JOBS)
+	ctest --test-dir $(AARCH64_BUILD) --output-on-failure -j $(JOBS)
+	cmake --build $(AARCH64_BUILD) --target package
+
 # Ixen's speed, output and memory beside a minimal curses program's; writes bench/RESULTS.md.
 bench: all
 	bash bench/run.sh $(BUILD)
@@ -51,4 +65,4 @@ package: all
 	cmake --build $(BUILD) --target package
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(AARCH64_BUILD)

@@ -4,14 +4,33 @@
 #                                              package there and check its files and fields
 #   package_test.sh BUILD-DIR VERSION install  also install it with apt-get, run it and
 #                                              remove it; only in CI as root (else skipped, 77)
+# A cross build's programs run under the emulator in IXEN_EMULATOR (a command, e.g.
+# qemu-aarch64); its package is for the machine the program was built for.
 set -u
 build=$1
 version=$2
 mode=${3:-}
 source "$(dirname "$0")/checks.sh"
 
+run() {
+  # shellcheck disable=SC2086 # the emulator command may have arguments
+  ${IXEN_EMULATOR:-} "$@"
+}
+
+# The Debian architecture of the machine code in the program the build made.
+machine=$(readelf -h "$build/ixen" | sed -n 's/^ *Machine: *//p')
+case $machine in
+  *X86-64) arch=amd64 ;;
+  AArch64) arch=arm64 ;;
+  *) echo "FAIL: no Debian architecture known for the machine '$machine'"; exit 1 ;;
+esac
+
 if [[ $mode == install ]] && [[ ${CI:-} != true || $EUID != 0 ]]; then
   echo "skipped: installs a package on the system, so only in CI (CI=true) as root"
+  exit 77
+fi
+if [[ $mode == install && $arch != "$(dpkg --print-architecture)" ]]; then
+  echo "skipped: an $arch package does not install on this $(dpkg --print-architecture) system"
   exit 77
 fi
 
@@ -24,19 +43,20 @@ chmod 755 "$scratch"
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null || exit 1
 expect "installed files" "$(cd "$scratch/prefix" && find . ! -type d | sort | tr '\n' ' ')" \
   "./bin/ixen ./share/doc/ixen/IXEN.DOC ./share/man/man1/ixen.1 "
-expect "installed program" "$("$scratch/prefix/bin/ixen" --version)" "Ixen $version"
+expect "installed program" "$(run "$scratch/prefix/bin/ixen" --version)" "Ixen $version"
 
 if ! (cd "$scratch" && cpack --config "$build/CPackConfig.cmake" -B "$scratch/package") \
   >"$scratch/cpack.log" 2>&1; then
   cat "$scratch/cpack.log"
   exit 1
 fi
-deb=$scratch/package/ixen_${version}_$(dpkg --print-architecture).deb
+deb=$scratch/package/ixen_${version}_$arch.deb
 [[ -f $deb ]] || { echo "FAIL: no package $deb"; ls "$scratch/package"; exit 1; }
 
 field() { dpkg-deb -f "$deb" "$1"; }
 expect "Package" "$(field Package)" ixen
 expect "Version" "$(field Version)" "$version"
+expect "Architecture" "$(field Architecture)" "$arch"
 expect "Maintainer" "$(field Maintainer)" "Ixen developers"
 expect "Section" "$(field Section)" utils
 expect "Priority" "$(field Priority)" optional
@@ -51,7 +71,7 @@ expect "contents" "$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $1, $2, $6}' | 
   "-rwxr-xr-x root/root ./usr/bin/ixen;-rw-r--r-- root/root ./usr/share/doc/ixen/IXEN.DOC;\
 -rw-r--r-- root/root ./usr/share/man/man1/ixen.1;"
 dpkg-deb -x "$deb" "$scratch/unpacked"
-expect "packaged program" "$("$scratch/unpacked/usr/bin/ixen" --version)" "Ixen $version"
+expect "packaged program" "$(run "$scratch/unpacked/usr/bin/ixen" --version)" "Ixen $version"
 grep -q '^\.I /usr/share/doc/ixen/IXEN\.DOC$' "$scratch/unpacked/usr/share/man/man1/ixen.1" ||
   fail "the manual page does not name /usr/share/doc/ixen/IXEN.DOC"
 for file in man/man1/ixen.1 doc/ixen/IXEN.DOC; do
