@@ -1,6 +1,8 @@
 #include "platform/terminal/input_parser.h"
 
-#include <array>
+#include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <utility>
 
 #include "platform/terminal/cp437.h"
@@ -12,6 +14,10 @@ namespace ixen {
 namespace {
 
 constexpr char kEsc = '\033';
+constexpr char kBel = '\a';
+constexpr unsigned char kC1StringEnd = 0x9C;  // ST
+// The longest ESCDELAY taken, 10 s; a longer one is surely a mistake.
+constexpr long kMostEscapeWaitMs = 10000;
 constexpr std::string_view kPasteStart = "\033[200~";
 constexpr std::string_view kPasteEnd = "\033[201~";
 constexpr std::string_view kLegacyMouse = "\033[M";
@@ -29,6 +35,12 @@ bool IsAsciiLetterOrDigit(unsigned char byte) {
          (byte >= '0' && byte <= '9');
 }
 
+// DCS, SOS, OSC, PM and APC as 8-bit controls; ESC and the byte 40h lower start them too.
+bool StartsString(char32_t control) {
+  return control == 0x90 || control == 0x98 || control == 0x9D || control == 0x9E ||
+         control == 0x9F;
+}
+
 // The length of the CSI or SS3 sequence at the front (ESC, '[' or 'O', parameter and
 // intermediate bytes, a final byte); a stray byte ends it early and is left for decoding.
 std::size_t SequenceLength(std::string_view bytes, bool final) {
@@ -44,7 +56,21 @@ std::size_t SequenceLength(std::string_view bytes, bool final) {
 
 }  // namespace
 
-InputParser::InputParser(const KeyStrings& terminalKeys, Text text) : text_(text) {
+std::chrono::milliseconds EscapeWaitFor(const char* escDelay) {
+  if (escDelay == nullptr) return kDefaultEscapeWait;
+  const char* end = escDelay + std::strlen(escDelay);
+  long milliseconds = 0;
+  const auto [stop, error] = std::from_chars(escDelay, end, milliseconds);
+  if (error != std::errc() || stop != end || stop == escDelay || milliseconds < 0 ||
+      milliseconds > kMostEscapeWaitMs) {
+    return kDefaultEscapeWait;
+  }
+  return std::chrono::milliseconds(milliseconds);
+}
+
+InputParser::InputParser(const KeyStrings& terminalKeys, Text text,
+                         std::chrono::milliseconds escapeWait)
+    : text_(text), escapeWait_(escapeWait) {
   for (const auto& [bytes, key] : terminalKeys) {
     if (bytes.size() >= 2 && bytes[0] == kEsc) keys_.emplace_back(bytes, key);
   }
@@ -57,12 +83,30 @@ void InputParser::Feed(std::string_view bytes) {
   Decode(false);
 }
 
-void InputParser::Timeout() {
-  Decode(true);
+void InputParser::Quiet(std::chrono::milliseconds idle) {
+  if (pasting_ || inString_) {
+    if (idle < BurstQuiet()) return;
+    // What is held can only be an unfinished part of the paste's end or of the string.
+    buffer_.clear();
+    pasting_ = false;
+    inString_ = false;
+  } else if (!buffer_.empty() && idle >= escapeWait_) {
+    Decode(true);
+  }
 }
 
-bool InputParser::Waiting() const {
-  return !pasting_ && !buffer_.empty() && buffer_[0] == kEsc;
+void InputParser::Timeout() {
+  Quiet(std::chrono::milliseconds::max());
+}
+
+std::optional<std::chrono::milliseconds> InputParser::Deadline() const {
+  if (pasting_ || inString_) return BurstQuiet();
+  if (!buffer_.empty() && buffer_[0] == kEsc) return escapeWait_;
+  return std::nullopt;
+}
+
+std::chrono::milliseconds InputParser::BurstQuiet() const {
+  return std::max(kBurstQuiet, escapeWait_);
 }
 
 std::optional<InputEvent> InputParser::Next() {
@@ -84,8 +128,13 @@ void InputParser::Decode(bool final) {
 
 std::size_t InputParser::DecodeOne(std::string_view bytes, bool final) {
   if (pasting_) return DecodePasted(bytes, final);
+  if (inString_) return DecodeString(bytes, final);
   const unsigned char byte = Byte(bytes, 0);
   if (byte == kEsc) return DecodeEscape(bytes, final);
+  if (text_ == Text::Ascii && StartsString(byte)) {
+    StartString();
+    return 1;
+  }
   if (IsControl(byte)) {
     EmitKey(ControlKey(byte));
     return 1;
@@ -101,6 +150,16 @@ std::size_t InputParser::DecodeEscape(std::string_view bytes, bool final) {
     return 1;
   }
   const unsigned char next = Byte(bytes, 1);
+  if (StartsString(next + 0x40U)) {
+    if (bytes.size() > 2) {
+      StartString();
+      return 2;
+    }
+    if (!final) return 0;
+    // Alt+Shift+P or X, when nothing follows; Alt with ], ^ or _ has no code.
+    if (IsAsciiLetterOrDigit(next)) EmitKey(AltKey(static_cast<char>(next)));
+    return 2;
+  }
   if (next == '[') return DecodeCsi(bytes, final);
   if (next == 'O') {
     if (bytes.size() > 2) return SequenceLength(bytes, final);
@@ -160,11 +219,51 @@ std::size_t InputParser::DecodePasted(std::string_view bytes, bool final) {
   return DecodeText(bytes, final);
 }
 
+// The body is dropped as it comes, so that only an unfinished terminator is ever held.
+std::size_t InputParser::DecodeString(std::string_view bytes, bool final) {
+  const std::size_t room = kMostStringBytes - stringBytes_;
+  std::size_t i = 0;
+  for (; i < bytes.size() && i < room; ++i) {
+    const std::optional<std::size_t> end = StringEnd(bytes.substr(i));
+    if (!end) {
+      if (i > 0) break;
+      if (!final) return 0;
+      inString_ = false;
+      return bytes.size();
+    }
+    if (*end > 0) {
+      inString_ = false;
+      return i + *end;
+    }
+    if (bytes[i] == kEsc) {
+      // Any other escape sequence cuts the string short and is decoded.
+      inString_ = false;
+      return i > 0 ? i : DecodeOne(bytes, final);
+    }
+  }
+  stringBytes_ += i;
+  if (stringBytes_ == kMostStringBytes) inString_ = false;
+  return i;
+}
+
+std::optional<std::size_t> InputParser::StringEnd(std::string_view bytes) const {
+  const unsigned char byte = Byte(bytes, 0);
+  if (byte == kBel) return 1;
+  if (text_ == Text::Ascii && byte == kC1StringEnd) return 1;
+  const bool twoByteEnd = byte == kEsc || (text_ == Text::Utf8 && byte == 0xC2);
+  if (!twoByteEnd) return 0;
+  if (bytes.size() == 1) return std::nullopt;
+  const unsigned char second = byte == kEsc ? '\\' : kC1StringEnd;
+  return Byte(bytes, 1) == second ? 2 : 0;
+}
+
 std::size_t InputParser::DecodeText(std::string_view bytes, bool final) {
   if (text_ == Text::Ascii && Byte(bytes, 0) >= 0x80) return 1;
   const Utf8Read read = ReadUtf8(bytes);
   if (read.status == Utf8Read::Status::Incomplete) return final ? bytes.size() : 0;
-  if (read.status == Utf8Read::Status::Complete) {
+  if (read.status == Utf8Read::Status::Complete && StartsString(read.code)) {
+    StartString();
+  } else if (read.status == Utf8Read::Status::Complete) {
     const auto ch = Cp437FromUnicode(read.code);
     if (ch && !IsControl(*ch)) EmitKey(KeyForChar(*ch));
   }
@@ -189,6 +288,11 @@ std::optional<std::size_t> InputParser::MatchKey(std::string_view bytes, bool fi
   if (best == 0) return std::nullopt;
   EmitKey(bestKey);
   return best;
+}
+
+void InputParser::StartString() {
+  inString_ = true;
+  stringBytes_ = 0;
 }
 
 void InputParser::EmitKey(KeyCode key) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -41,6 +42,15 @@ std::string ParseByteByByte(std::string_view bytes, InputParser::Text text) {
   return Describe(parser);
 }
 
+// In two pieces, split after `at` bytes, with no quiet moment between them.
+std::string ParseSplit(std::string_view bytes, std::size_t at, InputParser::Text text) {
+  InputParser parser({}, text);
+  parser.Feed(bytes.substr(0, at));
+  parser.Feed(bytes.substr(at));
+  parser.Timeout();
+  return Describe(parser);
+}
+
 struct Case {
   std::string_view bytes;
   std::string_view events;
@@ -49,9 +59,12 @@ struct Case {
 void ExpectAll(std::initializer_list<Case> cases,
                InputParser::Text text = InputParser::Text::Utf8) {
   for (const auto& [bytes, events] : cases) {
-    EXPECT_EQ(Parse(bytes, text), events) << testing::PrintToString(std::string(bytes));
-    EXPECT_EQ(ParseByteByByte(bytes, text), events)
-        << "byte by byte: " << testing::PrintToString(std::string(bytes));
+    const std::string shown = testing::PrintToString(std::string(bytes.substr(0, 60)));
+    EXPECT_EQ(Parse(bytes, text), events) << shown;
+    EXPECT_EQ(ParseByteByByte(bytes, text), events) << "byte by byte: " << shown;
+    for (std::size_t at = 1; at < bytes.size(); ++at) {
+      ASSERT_EQ(ParseSplit(bytes, at, text), events) << "split after " << at << ": " << shown;
+    }
   }
 }
 
@@ -180,13 +193,146 @@ TEST(InputParser, OnlyAnUnfinishedEscapeWaitsForTheTimeout) {
   parser.Feed("\xA9");
   EXPECT_EQ(Describe(parser), "0082");
 
-  parser.Feed("\033[200~x\033[20");  // a paste ends only with its end mark
-  EXPECT_FALSE(parser.Waiting());
+  parser.Feed("\033[200~x\033[20");  // a paste waits for its end mark, or the quiet
+  EXPECT_TRUE(parser.Waiting());
   parser.Feed("1~\033");
   EXPECT_TRUE(parser.Waiting());
   parser.Timeout();
   EXPECT_FALSE(parser.Waiting());
   EXPECT_EQ(Describe(parser), "2D78 011B");
+}
+
+// Answers to queries and other string sequences never become keys, terminated or not.
+TEST(InputParser, StringSequencesAreSwallowedWhole) {
+  ExpectAll({
+      {"\033]11;rgb:0000/0000/0000\033\\x", "2D78"},  // OSC, the colour answer
+      {"\033]0;title\ax", "2D78"},                    // OSC ended by BEL
+      {"\033P+q544e\033\\x", "2D78"},                 // DCS
+      {"\033P1$r0m\ax", "2D78"},
+      {"\033Xany text\033\\x", "2D78"},                // SOS
+      {"\033_Gi=31;OK\033\\x", "2D78"},                // APC
+      {"\033^private\033\\x", "2D78"},                 // PM
+      {"\033]2;\xE2\x94\x9C\xC3\xA9\033\\x", "2D78"},  // UTF-8 in the body
+      {"\xC2\x9D"
+       "11;rgb:0/0/0\xC2\x9Cx",
+       "2D78"},  // the 8-bit controls as UTF-8
+      {"\xC2\x90+q\033\\x\xC2\x98q\ax\xC2\x9Eq\axa", "2D78 2D78 2D78 1E61"},
+      {"\033]11;rgb:0000", ""},  // never ended
+      {"\033P+q54", ""},
+      {"\033_Gi=1\033", ""},
+      {"\033]11;rgb\033OPx", "3B00 2D78"},  // another sequence cuts it short
+      {"\033Pq\033[A", "4800"},
+      {"\033]\033\033", "011B 011B"},
+      {"\033P", "1900"},  // Alt+Shift+P and X when nothing follows
+      {"\033X", "2D00"},
+      {"\033]\033^\033_", ""},
+  });
+  const std::string body(kMostStringBytes, 'a');
+  ExpectAll({
+      {"\033]" + body.substr(1) + "\ab", "3062"},
+      {"\033]" + body + "b", "3062"},  // cut off at the bound; decoding goes on
+      {"\033]" + body + "ab", "1E61 3062"},
+  });
+}
+
+TEST(InputParser, StringSequencesInEightBitControls) {
+  ExpectAll(
+      {
+          {"\x9D"
+           "11;rgb:0/0/0\x9Cx",
+           "2D78"},
+          {"\x90+q\033\\x\x98\xC3\xA9\ax\x9Eq\x9Cx\x9F"
+           "G\x9C"
+           "a",
+           "2D78 2D78 2D78 1E61"},
+          {"\x9D"
+           "11;rgb\033OP",
+           "3B00"},
+          {"\x90"
+           "1$r",
+           ""},
+          {"\033]11;\x9Cx", "2D78"},
+      },
+      InputParser::Text::Ascii);
+}
+
+std::chrono::milliseconds Ms(int milliseconds) {
+  return std::chrono::milliseconds(milliseconds);
+}
+
+// The bytes, then the input quiet for `idle`, then the bytes after, with no quiet after them.
+struct Timed {
+  std::chrono::milliseconds escapeWait;
+  std::string_view before;
+  int idle;
+  std::string_view after;
+  std::string_view events;
+};
+
+TEST(InputParser, WhatIsUnfinishedIsDecidedByTheQuietTime) {
+  const Timed kCases[] = {
+      // A lone ESC is the Esc key after 40 ms, or the wait ESCDELAY asks for.
+      {kDefaultEscapeWait, "\033", 39, "", ""},
+      {kDefaultEscapeWait, "\033", 40, "", "011B"},
+      {kDefaultEscapeWait, "\033", 41, "", "011B"},
+      {kDefaultEscapeWait, "\033", 39, "[A", "4800"},
+      {kDefaultEscapeWait, "\033", 40, "[A", "011B 1A5B 1E41"},
+      {kDefaultEscapeWait, "\033[1", 39, "5~", "3F00"},
+      {kDefaultEscapeWait, "\033O", 40, "P", "1800 1950"},
+      {Ms(1500), "\033", 1499, "OP", "3B00"},
+      {Ms(1500), "\033", 1500, "", "011B"},
+      {Ms(0), "\033", 0, "", "011B"},
+      // An open paste ends after 300 ms of quiet, or the escape wait when that is longer.
+      {kDefaultEscapeWait, "\033[200~ab", 299, "\033OPc", "1E61 3062 2E63"},
+      {kDefaultEscapeWait, "\033[200~ab", 300, "\033OPc", "1E61 3062 3B00 2E63"},
+      {kDefaultEscapeWait, "\033[200~ab\033[20", 300, "1~", "1E61 3062 0231 297E"},
+      {Ms(1500), "\033[200~a", 1499, "\033OP", "1E61"},
+      {Ms(1500), "\033[200~a", 1500, "\033OP", "1E61 3B00"},
+      // So does an unfinished string sequence, which is dropped.
+      {kDefaultEscapeWait, "\033]11;rgb", 299, "x\a", ""},
+      {kDefaultEscapeWait, "\033]11;rgb", 300, "x", "2D78"},
+      {kDefaultEscapeWait, "\033]11;rgb\033", 299, "\\x", "2D78"},
+      {kDefaultEscapeWait, "\033]11;rgb\033", 300, "x", "2D78"},
+      {kDefaultEscapeWait, "\033P", 39, "x\033\\", ""},
+      {kDefaultEscapeWait, "\033P", 40, "x", "1900 2D78"},
+  };
+  for (const Timed& c : kCases) {
+    InputParser parser({}, InputParser::Text::Utf8, c.escapeWait);
+    parser.Feed(c.before);
+    parser.Quiet(Ms(c.idle));
+    parser.Feed(c.after);
+    EXPECT_EQ(Describe(parser), c.events)
+        << testing::PrintToString(std::string(c.before)) << " quiet " << c.idle << " ms, wait "
+        << c.escapeWait.count() << " ms";
+  }
+}
+
+TEST(InputParser, TheDeadlineIsTheQuietTimeThatDecidesSomething) {
+  InputParser parser;
+  EXPECT_EQ(parser.Deadline(), std::nullopt);
+  parser.Feed("\033");
+  EXPECT_EQ(parser.Deadline(), Ms(40));
+  parser.Feed("[200~a");
+  EXPECT_EQ(parser.Deadline(), Ms(300));
+  parser.Feed("\033[201~");
+  EXPECT_EQ(parser.Deadline(), std::nullopt);
+  parser.Feed("\033]11");
+  EXPECT_EQ(parser.Deadline(), Ms(300));
+  parser.Feed("\a\xC3");
+  EXPECT_EQ(parser.Deadline(), std::nullopt);
+}
+
+TEST(InputParser, EscDelayGivesTheEscapeWaitInMilliseconds) {
+  const struct {
+    const char* value;
+    int milliseconds;
+  } kCases[] = {
+      {nullptr, 40}, {"", 40},   {"0", 0},    {"25", 25},  {"1500", 1500}, {"10000", 10000},
+      {"10001", 40}, {"-1", 40}, {"abc", 40}, {"12x", 40}, {" 5", 40},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(EscapeWaitFor(c.value), Ms(c.milliseconds)) << (c.value ? c.value : "unset");
+  }
 }
 
 TEST(InputParser, TheTerminalsOwnKeyStringsComeFirst) {

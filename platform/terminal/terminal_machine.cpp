@@ -5,6 +5,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -25,9 +26,6 @@
 
 namespace ixen {
 namespace {
-
-// How long the rest of an escape sequence may take before a lone ESC counts as the Esc key.
-constexpr int kEscapeWaitMs = 40;
 
 void Send(std::string_view bytes) {
   while (!bytes.empty()) {
@@ -154,7 +152,8 @@ TerminalMachine::TerminalMachine(std::unique_ptr<termios> shellModes, bool utf8,
                                  int height)
     : Machine(width, height),
       shellModes_(std::move(shellModes)),
-      parser_(TerminalKeys(), utf8 ? InputParser::Text::Utf8 : InputParser::Text::Ascii),
+      parser_(TerminalKeys(), utf8 ? InputParser::Text::Utf8 : InputParser::Text::Ascii,
+              EscapeWaitFor(std::getenv("ESCDELAY"))),
       depth_(DepthFor(tigetnum("colors"), NoColourWanted())),
       mode_(ModeFor(tigetnum("colors"), NoColourWanted())),
       linuxConsole_(OnLinuxConsole()),
@@ -219,15 +218,26 @@ InputEvent TerminalMachine::ReadInput() {
   for (;;) {
     Show();
     if (const auto event = parser_.Next()) return *event;
-    const Wake wake = WaitForInput(signals_.NoticeFd(), parser_.Waiting() ? kEscapeWaitMs : -1);
+    const Wake wake = WaitForInput(signals_.NoticeFd(), MillisecondsLeft());
     if (wake == Wake::Signal) {
       HandleSignals();
     } else if (wake == Wake::Input) {
       ReadMore();
     } else {
-      parser_.Timeout();
+      parser_.Quiet(Idle());
     }
   }
+}
+
+std::chrono::milliseconds TerminalMachine::Idle() const {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                               lastInput_);
+}
+
+int TerminalMachine::MillisecondsLeft() const {
+  const auto deadline = parser_.Deadline();
+  if (!deadline) return -1;
+  return static_cast<int>(std::max(*deadline - Idle(), std::chrono::milliseconds(0)).count());
 }
 
 void TerminalMachine::HandleSignals() {
@@ -260,6 +270,7 @@ void TerminalMachine::ReadMore() {
   for (;;) {
     const ssize_t count = read(STDIN_FILENO, bytes.data(), bytes.size());
     if (count > 0) {
+      lastInput_ = std::chrono::steady_clock::now();
       parser_.Feed(std::string_view(bytes.data(), static_cast<std::size_t>(count)));
       return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "platform/machine.h"
@@ -44,6 +45,10 @@ class TerminalMachine : public Machine {
   void Show();
   // Feeds the parser what the terminal sends next; throws InputClosed at its end.
   void ReadMore();
+  // How long the input has been quiet, and how long the parser may still wait for the rest of
+  // what it holds (-1: however long it takes).
+  std::chrono::milliseconds Idle() const;
+  int MillisecondsLeft() const;
   // Acts on the signals that came while the program waited: suspend, continue, resize.
   void HandleSignals();
   // Raw input and the writer's modes, with everything drawn again; and back as found.
@@ -55,6 +60,7 @@ class TerminalMachine : public Machine {
 
   std::unique_ptr<termios> shellModes_;
   InputParser parser_;
+  std::chrono::steady_clock::time_point lastInput_;
   ColourDepth depth_;
   VideoMode mode_;
   bool linuxConsole_;
