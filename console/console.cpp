@@ -177,13 +177,26 @@ void Console::Keep(std::size_t& length, char c) {
   Write(std::string_view(&c, 1));
 }
 
+// Each removed character is blanked where it is on screen, on the row above when the entry
+// wrapped, so that the screen shows exactly what the line keeps.
 void Console::Remove(std::size_t& length, std::size_t newLength) {
   if (length == 0) return;
-  std::string echo;
   for (; length > newLength; --length) {
-    echo += "\b \b";
+    EraseBack();
   }
-  Write(echo);
+  machine_.Flush();
+}
+
+void Console::EraseBack() {
+  if (cursorX_ > left_) {
+    --cursorX_;
+  } else if (cursorY_ > top_) {
+    cursorX_ = right_;
+    --cursorY_;
+  } else {
+    return;
+  }
+  machine_.Screen().Put(cursorX_, cursorY_, {' ', attribute_});
 }
 
 void Console::Restore(std::size_t& length, std::size_t newLength) {

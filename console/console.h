@@ -62,6 +62,8 @@ class Console {
   void Keep(std::size_t& length, char c);
   void Remove(std::size_t& length, std::size_t newLength);
   void Restore(std::size_t& length, std::size_t newLength);
+  // The cursor back over the character before it, which is blanked.
+  void EraseBack();
 
   Machine& machine_;
   // Window and cursor, 0-based screen coordinates.

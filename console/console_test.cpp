@@ -250,6 +250,36 @@ TEST_F(ConsoleTest, ReadLineBringsBackWhatThePreviousLineHeld) {
   }
 }
 
+// The prompt leaves 37 columns of the output area's row, so the 38th character wraps.
+TEST_F(ConsoleTest, RemovingFromAWrappedLineErasesWhatIsRemovedOnBothRows) {
+  const std::string prompt = "      Input the current in amps:  ";
+  const std::string ones(37, '1');
+  struct Case {
+    std::string keys;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {ones + "2\b", ones},
+      {ones + "2\b\b3", ones.substr(1) + "3"},
+      {ones + "2\b\b3\x01", ""},
+      {ones + "2\b\b3\x01\x06", ones.substr(1) + "32"},
+      {ones + "2\x1b", ""},
+      {ones + "2\x13\x13\x13", ones.substr(2)},
+      {ones + "2\b\b\x04\x04", ones + "2"},
+  };
+  for (const Case& c : cases) {
+    MemoryMachine machine;
+    Console console(machine);
+    console.SetWindow(5, 9, 75, 24);
+    console.Write(prompt);
+    Type(machine, c.keys + "\r");
+    EXPECT_EQ(console.ReadLine(), c.line + "\r\n") << c.keys;
+    const std::string shown = machine.Screen().Text(8, 4, 74) + machine.Screen().Text(9, 4, 74);
+    EXPECT_EQ(shown, (prompt + c.line + std::string(142, ' ')).substr(0, 142)) << c.keys;
+    EXPECT_EQ(console.CursorRow(), c.line.size() >= 37 ? 3 : 2) << c.keys;
+  }
+}
+
 TEST_F(ConsoleTest, ReadLineKeepsAtMost126Characters) {
   Type(machine_, std::string(130, 'a') + "\x04\x06");
   Type(machine_, "\bbc\r");
