@@ -1,18 +1,26 @@
 #include "platform/screen_buffer.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace ixen {
 
 ScreenBuffer::ScreenBuffer(int width, int height)
-    : width_(width), height_(height), cells_(static_cast<std::size_t>(width * height)) {}
+    : width_(std::clamp(width, 0, kMostColumns)),
+      height_(std::clamp(height, 0, kMostRows)),
+      cells_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {}
+
+std::size_t ScreenBuffer::Index(int x, int y) const {
+  return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+         static_cast<std::size_t>(x);
+}
 
 Cell ScreenBuffer::At(int x, int y) const {
-  return Contains(x, y) ? cells_[static_cast<std::size_t>(y * width_ + x)] : Cell{};
+  return Contains(x, y) ? cells_[Index(x, y)] : Cell{};
 }
 
 void ScreenBuffer::Put(int x, int y, Cell cell) {
-  if (Contains(x, y)) cells_[static_cast<std::size_t>(y * width_ + x)] = cell;
+  if (Contains(x, y)) cells_[Index(x, y)] = cell;
 }
 
 void ScreenBuffer::Resize(int width, int height) {

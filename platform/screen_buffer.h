@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +19,11 @@ struct Cell {
 // The screen as a grid of cells, 0-based. Writes outside the grid are ignored.
 class ScreenBuffer {
  public:
+  // The largest grid kept: of a larger window only these columns and rows are drawn.
+  static constexpr int kMostColumns = 1000;
+  static constexpr int kMostRows = 500;
+
+  // The size is taken within 0 to the largest grid.
   ScreenBuffer(int width, int height);
 
   int Width() const { return width_; }
@@ -34,6 +40,8 @@ class ScreenBuffer {
   std::string Text(int y) const { return Text(y, 0, width_ - 1); }
 
  private:
+  std::size_t Index(int x, int y) const;
+
   int width_;
   int height_;
   std::vector<Cell> cells_;

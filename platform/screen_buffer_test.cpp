@@ -1,0 +1,44 @@
+#include "platform/screen_buffer.h"
+
+#include <gtest/gtest.h>
+
+namespace ixen {
+namespace {
+
+TEST(ScreenBuffer, KeepsAtMostTheLargestGrid) {
+  const struct {
+    int width, height;
+    int keptWidth, keptHeight;
+  } kCases[] = {
+      {80, 25, 80, 25},       {1000, 500, 1000, 500},
+      {1001, 501, 1000, 500}, {46341, 46341, 1000, 500},
+      {65535, 30, 1000, 30},  {120, 50000, 120, 500},
+      {0, 0, 0, 0},           {-3, 25, 0, 25},
+  };
+  for (const auto& c : kCases) {
+    ScreenBuffer screen(c.width, c.height);
+    EXPECT_EQ(screen.Width(), c.keptWidth) << c.width << "x" << c.height;
+    EXPECT_EQ(screen.Height(), c.keptHeight) << c.width << "x" << c.height;
+  }
+}
+
+TEST(ScreenBuffer, CellsBeyondTheGridAreNotKept) {
+  ScreenBuffer screen(50000, 50000);
+  const Cell mark{'X', 0x1E};
+  screen.Put(999, 499, mark);
+  screen.Put(1000, 0, mark);
+  screen.Put(0, 500, mark);
+  EXPECT_EQ(screen.At(999, 499), mark);
+  EXPECT_EQ(screen.At(1000, 0), Cell{});
+  EXPECT_EQ(screen.At(0, 500), Cell{});
+  screen.Resize(46341, 46341);
+  EXPECT_EQ(screen.Width(), 1000);
+  EXPECT_EQ(screen.At(999, 499), mark);
+  screen.Resize(80, 25);
+  screen.Resize(20000, 20000);
+  EXPECT_EQ(screen.Height(), 500);
+  EXPECT_EQ(screen.At(999, 499), Cell{});
+}
+
+}  // namespace
+}  // namespace ixen
