@@ -1,17 +1,19 @@
 #include "platform/terminal/signals.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <stdexcept>
 
 namespace ixen {
 namespace {
 
-enum class Kind { Exit, Fatal, Notice };
+enum class Kind : std::uint8_t { Exit, Fatal, Notice };
 
 struct Handled {
   int signal;
@@ -20,48 +22,78 @@ struct Handled {
   bool keepIgnored;
 };
 
-constexpr std::array<Handled, 11> kHandled = {{
-    {SIGTERM, Kind::Exit, 0, true},
-    {SIGHUP, Kind::Exit, 0, true},
-    {SIGINT, Kind::Exit, 0, true},
-    {SIGQUIT, Kind::Exit, 0, true},
-    {SIGSEGV, Kind::Fatal, 0, true},
-    {SIGBUS, Kind::Fatal, 0, true},
-    {SIGFPE, Kind::Fatal, 0, true},
-    {SIGABRT, Kind::Fatal, 0, true},
-    {SIGTSTP, Kind::Notice, 'T', true},
-    {SIGCONT, Kind::Notice, 'C', false},
-    {SIGWINCH, Kind::Notice, 'W', false},
-}};
+// Every signal whose default action ends the process, and the three that leave notices; the
+// real-time signals, which end it too, are handled as Exit besides these.
+constexpr auto kHandled = std::to_array<Handled>({
+    {SIGHUP, Kind::Exit, 0, true},       {SIGINT, Kind::Exit, 0, true},
+    {SIGQUIT, Kind::Exit, 0, true},      {SIGTERM, Kind::Exit, 0, true},
+    {SIGUSR1, Kind::Exit, 0, true},      {SIGUSR2, Kind::Exit, 0, true},
+    {SIGPIPE, Kind::Exit, 0, true},      {SIGALRM, Kind::Exit, 0, true},
+    {SIGVTALRM, Kind::Exit, 0, true},    {SIGPROF, Kind::Exit, 0, true},
+    {SIGXCPU, Kind::Exit, 0, true},      {SIGXFSZ, Kind::Exit, 0, true},
+    {SIGIO, Kind::Exit, 0, true},
+#ifdef SIGSTKFLT
+    {SIGSTKFLT, Kind::Exit, 0, true},
+#endif
+#ifdef SIGPWR
+    {SIGPWR, Kind::Exit, 0, true},
+#endif
+    {SIGILL, Kind::Fatal, 0, true},      {SIGTRAP, Kind::Fatal, 0, true},
+    {SIGABRT, Kind::Fatal, 0, true},     {SIGBUS, Kind::Fatal, 0, true},
+    {SIGFPE, Kind::Fatal, 0, true},      {SIGSEGV, Kind::Fatal, 0, true},
+    {SIGSYS, Kind::Fatal, 0, true},      {SIGTSTP, Kind::Notice, 'T', true},
+    {SIGCONT, Kind::Notice, 'C', false}, {SIGWINCH, Kind::Notice, 'W', false},
+});
+
+// The handler's write of the leave bytes gives up after this many tries, each waiting at
+// most this long for room, so that a terminal nobody reads cannot hold the process.
+constexpr int kMostWriteTries = 8;
+constexpr int kWriteWaitMs = 50;
 
 // What the handlers read, in static storage, set before they are installed.
 struct State {
-  const char* leave = nullptr;
-  std::size_t leaveSize = 0;
+  std::string leave;  // CAN first: it ends an escape sequence that the signal may have cut
   termios modes{};
   volatile std::sig_atomic_t taken = 0;
   std::array<int, 2> pipe = {-1, -1};
-  std::array<struct sigaction, kHandled.size()> earlier{};
+  std::array<struct sigaction, NSIG> earlier{};
 };
 State state;
 
-void WriteAll(const char* bytes, std::size_t left) {
-  while (left > 0) {
-    const ssize_t written = write(STDOUT_FILENO, bytes, left);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) break;
-    bytes += written;
-    left -= static_cast<std::size_t>(written);
+// Calls `act` with every handled signal.
+template <typename Act>
+void ForEachHandled(Act act) {
+  for (const Handled& handled : kHandled)
+    act(handled);
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) {
+    act(Handled{signal, Kind::Exit, 0, true});
   }
 }
 
-// Only async-signal-safe calls from here to the handlers' end.
+// Only async-signal-safe calls from here to the handlers' end. The descriptor is made
+// non-blocking only for the write: its flags are the shell's too.
+void WriteWithoutBlocking(const char* bytes, std::size_t left) {
+  const int flags = fcntl(STDOUT_FILENO, F_GETFL);
+  if (flags != -1) fcntl(STDOUT_FILENO, F_SETFL, flags | O_NONBLOCK);
+  for (int tries = 0; left > 0 && tries < kMostWriteTries; ++tries) {
+    const ssize_t written = write(STDOUT_FILENO, bytes, left);
+    if (written > 0) {
+      bytes += written;
+      left -= static_cast<std::size_t>(written);
+    } else if (written == 0 || (errno != EAGAIN && errno != EINTR)) {
+      break;
+    } else {
+      pollfd out{.fd = STDOUT_FILENO, .events = POLLOUT, .revents = 0};
+      poll(&out, 1, kWriteWaitMs);
+    }
+  }
+  if (flags != -1) fcntl(STDOUT_FILENO, F_SETFL, flags);
+}
+
 void GiveBack() {
   if (state.taken == 0) return;
   state.taken = 0;
-  // CAN first ends an escape sequence that the signal may have cut in half.
-  WriteAll("\030", 1);
-  WriteAll(state.leave, state.leaveSize);
+  WriteWithoutBlocking(state.leave.data(), state.leave.size());
   tcsetattr(STDIN_FILENO, TCSANOW, &state.modes);
 }
 
@@ -86,14 +118,13 @@ void OnNoticeSignal(int signal) {
   errno = savedErrno;
 }
 
-void Install(const Handled& handled, struct sigaction& earlier) {
+void Install(const Handled& handled) {
+  struct sigaction& earlier = state.earlier[static_cast<std::size_t>(handled.signal)];
   sigaction(handled.signal, nullptr, &earlier);
   if (earlier.sa_handler == SIG_IGN && handled.keepIgnored) return;
   struct sigaction action {};
   // No other handler runs inside one of these.
-  sigemptyset(&action.sa_mask);
-  for (const Handled& other : kHandled)
-    sigaddset(&action.sa_mask, other.signal);
+  sigfillset(&action.sa_mask);
   switch (handled.kind) {
     case Kind::Exit:
       action.sa_handler = OnExitSignal;
@@ -135,17 +166,15 @@ SignalGuard::SignalGuard(const std::string& leave) {
   if (!MakeNoticePipe(state.pipe)) {
     throw std::runtime_error("cannot make a pipe for the signals");
   }
-  state.leave = leave.data();
-  state.leaveSize = leave.size();
+  state.leave = "\030" + leave;
   state.taken = 0;
-  for (std::size_t i = 0; i < kHandled.size(); ++i)
-    Install(kHandled[i], state.earlier[i]);
+  ForEachHandled(Install);
 }
 
 SignalGuard::~SignalGuard() {
-  for (std::size_t i = 0; i < kHandled.size(); ++i) {
-    sigaction(kHandled[i].signal, &state.earlier[i], nullptr);
-  }
+  ForEachHandled([](const Handled& handled) {
+    sigaction(handled.signal, &state.earlier[static_cast<std::size_t>(handled.signal)], nullptr);
+  });
   state.taken = 0;
   close(state.pipe[0]);
   close(state.pipe[1]);

@@ -8,11 +8,15 @@ namespace ixen {
 
 // The signals a terminal program meets, handled so that the user's terminal always comes
 // back clean. While the terminal is taken:
-// - SIGTERM, SIGHUP, SIGINT, SIGQUIT give it back and end the process with 128 plus the
-//   signal number;
-// - SIGSEGV, SIGBUS, SIGFPE, SIGABRT give it back, then the signal acts as it would have;
+// - every signal whose default action ends the process (SIGTERM, SIGHUP, SIGINT, SIGQUIT,
+//   SIGUSR1, SIGALRM, SIGXCPU, the real-time signals and the others) gives it back and ends
+//   the process with 128 plus the signal number;
+// - SIGILL, SIGTRAP, SIGABRT, SIGBUS, SIGFPE, SIGSEGV and SIGSYS give it back, then the
+//   signal acts as it would have;
 // - SIGTSTP, SIGCONT and SIGWINCH only leave a notice on a pipe, to be acted on in normal
 //   context, since giving the terminal back and taking it again is more than a handler may do.
+// Giving it back never waits long for a terminal that nobody reads: the process ends within
+// half a second, with whatever of the bytes would go out.
 // A signal that was ignored at start (SIGWINCH and SIGCONT aside) stays ignored.
 // One guard at a time; it puts the earlier handlers back when destroyed.
 class SignalGuard {
@@ -23,7 +27,7 @@ class SignalGuard {
     bool resized = false;  // SIGWINCH
   };
 
-  // `leave` is what gives the terminal back; it must stay unchanged while the guard lives.
+  // `leave` is what gives the terminal back.
   explicit SignalGuard(const std::string& leave);
   ~SignalGuard();
   SignalGuard(const SignalGuard&) = delete;

@@ -6,8 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <string>
@@ -70,8 +73,11 @@ TEST(SignalGuard, GivesTheTerminalBackThenExitsOrDiesBySignal) {
     int signal;
     bool exits;  // with 128 + the signal; otherwise killed by it
   } kCases[] = {
-      {SIGTERM, true},  {SIGHUP, true},  {SIGINT, true},  {SIGQUIT, true},
-      {SIGSEGV, false}, {SIGBUS, false}, {SIGFPE, false}, {SIGABRT, false},
+      {SIGTERM, true},  {SIGHUP, true},       {SIGINT, true},   {SIGQUIT, true},   {SIGUSR1, true},
+      {SIGUSR2, true},  {SIGPIPE, true},      {SIGALRM, true},  {SIGVTALRM, true}, {SIGPROF, true},
+      {SIGXCPU, true},  {SIGXFSZ, true},      {SIGIO, true},    {SIGSTKFLT, true}, {SIGPWR, true},
+      {SIGRTMIN, true}, {SIGRTMIN + 5, true}, {SIGRTMAX, true}, {SIGSEGV, false},  {SIGBUS, false},
+      {SIGFPE, false},  {SIGABRT, false},     {SIGILL, false},  {SIGTRAP, false},  {SIGSYS, false},
   };
   for (const auto& c : kCases) {
     const Outcome outcome = RunChild(TakeTerminal, {c.signal});
@@ -109,6 +115,52 @@ TEST(SignalGuard, ASignalIgnoredAtStartStaysIgnored) {
   EXPECT_EQ(outcome.output, "ready" + kGivenBack);
   EXPECT_TRUE(WIFEXITED(outcome.status) && WEXITSTATUS(outcome.status) == 128 + SIGTERM)
       << "status " << outcome.status;
+}
+
+// The child's terminal is a pty whose other end nobody reads, filled to the brim: the handler
+// cannot write the leave bytes, and must not wait for the room.
+TEST(SignalGuard, EndsAtOnceWhileNobodyReadsTheTerminal) {
+  const int master = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(grantpt(master), 0);
+  ASSERT_EQ(unlockpt(master), 0);
+  const std::string slave = ptsname(master);
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    const int terminal = open(slave.c_str(), O_RDWR | O_NOCTTY);
+    dup2(terminal, STDIN_FILENO);
+    dup2(terminal, STDOUT_FILENO);
+    const int flags = fcntl(STDOUT_FILENO, F_GETFL);
+    fcntl(STDOUT_FILENO, F_SETFL, flags | O_NONBLOCK);
+    const std::string block(4096, 'x');
+    for (std::size_t size = block.size(); size > 0; size /= 2) {
+      while (write(STDOUT_FILENO, block.data(), size) > 0) {
+      }
+    }
+    fcntl(STDOUT_FILENO, F_SETFL, flags);
+    TakeTerminal();
+    if (write(ready[1], "r", 1) != 1) _exit(2);
+    for (;;)
+      pause();
+  }
+  close(ready[1]);
+  char byte = 0;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  const auto start = std::chrono::steady_clock::now();
+  kill(child, SIGTERM);
+  int status = 0;
+  while (waitpid(child, &status, WNOHANG) == 0 &&
+         std::chrono::steady_clock::now() - start < std::chrono::seconds(3)) {
+    poll(nullptr, 0, 10);
+  }
+  const auto took = std::chrono::steady_clock::now() - start;
+  if (kill(child, SIGKILL) == 0) waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM) << "status " << status;
+  EXPECT_LT(took, std::chrono::seconds(1));
+  close(ready[0]);
+  close(master);
 }
 
 bool Readable(int fd) {
