@@ -21,19 +21,15 @@
 #include "platform/terminal/linux_console.h"
 #include "platform/terminal/terminal_size.h"
 #include "platform/terminal/terminfo_capabilities.h"
+#include "platform/terminal/write_all.h"
 
 #include <term.h>
 
 namespace ixen {
 namespace {
 
-void Send(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
+bool Send(std::string_view bytes) {
+  return WriteAll(STDOUT_FILENO, bytes);
 }
 
 // Whether the user's locale writes characters as UTF-8; otherwise the terminal gets ASCII.
@@ -189,7 +185,8 @@ void TerminalMachine::Flush() {
 void TerminalMachine::Show() {
   if (!changed_ || tooSmall_) return;
   changed_ = false;
-  Send(writer_.Update(Screen()));
+  // Only what went out counts as shown.
+  if (!Send(writer_.Update(Screen()))) writer_.Invalidate();
 }
 
 void TerminalMachine::SetCursorVisible(bool visible) {
