@@ -5,7 +5,7 @@
 namespace ixen {
 namespace {
 
-constexpr std::array<KeyString, 35> kBuiltInKeys = {{
+constexpr auto kBuiltInKeys = std::to_array<KeyString>({
     // xterm and its followers
     {"\033OP", kKeyF1},
     {"\033OQ", kKeyF2},
@@ -45,7 +45,7 @@ constexpr std::array<KeyString, 35> kBuiltInKeys = {{
     {"\033OF", kKeyEnd},
     {"\033[4~", kKeyEnd},
     {"\033[8~", kKeyEnd},
-}};
+});
 
 }  // namespace
 

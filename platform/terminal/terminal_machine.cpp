@@ -49,7 +49,7 @@ bool OnLinuxConsole() {
 
 // The key strings the terminal's description gives.
 InputParser::KeyStrings TerminalKeys() {
-  constexpr std::array<std::pair<const char*, KeyCode>, 16> kCapabilities = {{
+  constexpr auto kCapabilities = std::to_array<std::pair<const char*, KeyCode>>({
       {"kf1", kKeyF1},
       {"kf2", kKeyF2},
       {"kf3", kKeyF3},
@@ -66,13 +66,11 @@ InputParser::KeyStrings TerminalKeys() {
       {"kcuf1", kKeyRight},
       {"khome", kKeyHome},
       {"kend", kKeyEnd},
-  }};
+  });
   InputParser::KeyStrings keys;
   for (const auto& [capability, key] : kCapabilities) {
-    const char* bytes = tigetstr(capability);
-    if (bytes != nullptr && reinterpret_cast<std::intptr_t>(bytes) != -1) {
-      keys.emplace_back(bytes, key);
-    }
+    std::string bytes = TerminfoString(capability);
+    if (!bytes.empty()) keys.emplace_back(std::move(bytes), key);
   }
   return keys;
 }
@@ -94,7 +92,7 @@ enum class Wake : std::uint8_t { Input, Signal, Quiet };
 // Waits for input, or a signal's notice, which comes first, up to the time (-1: however long
 // it takes); an error counts as input, so that the read reports it.
 Wake WaitForInput(int noticeFd, int milliseconds) {
-  std::array<pollfd, 2> watched = {{{STDIN_FILENO, POLLIN, 0}, {noticeFd, POLLIN, 0}}};
+  auto watched = std::to_array<pollfd>({{STDIN_FILENO, POLLIN, 0}, {noticeFd, POLLIN, 0}});
   for (;;) {
     const int ready = poll(watched.data(), watched.size(), milliseconds);
     if (ready > 0) return watched[1].revents != 0 ? Wake::Signal : Wake::Input;
@@ -113,8 +111,7 @@ void LoadTerminalType() {
   if (setupterm(nullptr, STDOUT_FILENO, &error) != 0) {  // 0: loaded
     throw std::runtime_error(std::string("unknown terminal type ") + term);
   }
-  const char* cursorAddress = tigetstr("cup");
-  if (cursorAddress == nullptr || reinterpret_cast<std::intptr_t>(cursorAddress) == -1) {
+  if (TerminfoString("cup").empty()) {
     throw std::runtime_error(std::string("the terminal type ") + term + " cannot place the cursor");
   }
 }

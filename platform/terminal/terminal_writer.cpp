@@ -19,46 +19,6 @@ constexpr int kMostRewritten = 8;
 // What a later cell in the same row pays to reach its column after an erase, about.
 constexpr std::size_t kMoveCost = 4;
 
-// Padding ("$<5>") gave slow terminals of old time to act; the bytes go without it.
-std::string WithoutPadding(std::string_view text) {
-  std::string bytes;
-  for (;;) {
-    const std::size_t start = text.find("$<");
-    const std::size_t end = text.find('>', start);
-    if (start == std::string_view::npos || end == std::string_view::npos) break;
-    bytes += text.substr(0, start);
-    text.remove_prefix(end + 1);
-  }
-  return bytes += text;
-}
-
-TerminalCapabilities WithoutPadding(TerminalCapabilities capabilities) {
-  for (std::string* text : {&capabilities.cursorAddress,
-                            &capabilities.columnAddress,
-                            &capabilities.rowAddress,
-                            &capabilities.cursorRight,
-                            &capabilities.clearScreen,
-                            &capabilities.eraseChars,
-                            &capabilities.eraseLine,
-                            &capabilities.setForeground,
-                            &capabilities.setBackground,
-                            &capabilities.resetAttributes,
-                            &capabilities.bold,
-                            &capabilities.reverse,
-                            &capabilities.enterScreen,
-                            &capabilities.leaveScreen,
-                            &capabilities.hideCursor,
-                            &capabilities.showCursor,
-                            &capabilities.enableLineDrawing,
-                            &capabilities.enterLineDrawing,
-                            &capabilities.leaveLineDrawing,
-                            &capabilities.marginsOff,
-                            &capabilities.marginsOn}) {
-    *text = WithoutPadding(*text);
-  }
-  return capabilities;
-}
-
 // A parameterised string with its parameters filled in; empty when the terminal lacks it.
 std::string Format(const std::string& capability, int first, int second = 0) {
   if (capability.empty()) return {};
@@ -80,7 +40,7 @@ std::string Concatenate(std::initializer_list<std::string_view> parts) {
 }  // namespace
 
 TerminalWriter::TerminalWriter(TerminalCapabilities capabilities)
-    : capabilities_(WithoutPadding(std::move(capabilities))),
+    : capabilities_(std::move(capabilities)),
       glyphs_(capabilities_.utf8,
               capabilities_.enterLineDrawing.empty() ? "" : capabilities_.lineDrawingChars) {
   const std::string_view lineDrawingOff =

@@ -1,8 +1,18 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "platform/terminal/terminal_writer.h"
 
 namespace ixen {
+
+// Padding ("$<5>", "$<2*/>") gave slow terminals of old time to act; the bytes go without it.
+std::string WithoutPadding(std::string_view text);
+
+// A string capability of the description that setupterm loaded, without its padding; empty
+// when the description lacks it or does not call it a string.
+std::string TerminfoString(const char* name);
 
 // The writer's capabilities from the terminal description that setupterm loaded.
 TerminalCapabilities TerminfoCapabilities(ColourDepth depth, bool utf8);
