@@ -59,6 +59,10 @@ void Application::FollowResize(int oldWidth, int oldHeight) {
   menuBar_->Draw();
 }
 
+void Application::CloseMenus() {
+  if (menuBar_->Active()) menuBar_->CloseAll();
+}
+
 void Application::Run() {
   quit_ = false;
   while (!quit_) {

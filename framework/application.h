@@ -33,6 +33,7 @@ class Application : public ViewOwner {
   const ColourSet& Colours() const override { return colours_; }
   void RedrawDesktop(const Rect& r) override { desktop_->DrawArea(r); }
   void PutEvent(const Event& event) override { pending_ = event; }
+  void CloseMenus() override;
 
  protected:
   // Virtual operations cannot be reached from a base constructor, so the derived

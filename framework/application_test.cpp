@@ -43,6 +43,8 @@ class TestApp final : public Application {
         r, StatusDef{.items = {{"~F1~ Quit", kKeyF1, cmQuit}, {"~F2~ Beta", kKeyF2, cmBeta}}});
   }
 
+  bool MenuBarActive() const { return menuBar_->Active(); }
+
   std::vector<Command> commands;
 
  private:
@@ -139,6 +141,26 @@ TEST(Application, MousePressOutsideTheMenusClosesThemWithoutACommand) {
   EXPECT_TRUE(run.app->commands.empty());
   EXPECT_EQ(run.At(7, 0).attr, 0x70);
   EXPECT_EQ(run.At(6, 1), (Cell{0xB0, 0x71}));
+}
+
+// The status line tracks the press, its item highlighted, and when the press chooses no
+// item, the menus close as for any press outside them.
+TEST(Application, StatusLinePressReleasedElsewhereClosesTheMenus) {
+  AppRun run;
+  run.machine.PushMouse(MouseEvent::Action::Press, 7, 0);
+  run.machine.PushMouse(MouseEvent::Action::Release, 7, 0);
+  run.machine.PushMouse(MouseEvent::Action::Press, 3, 24);
+  run.UntilInputEnds();
+  EXPECT_EQ(run.At(3, 24).attr, 0x20) << "the item under the button is highlighted";
+  EXPECT_EQ(run.At(7, 2).ch, 'B') << "the box stays open while the button is held";
+  run.machine.PushMouse(MouseEvent::Action::Move, 40, 12);
+  run.machine.PushMouse(MouseEvent::Action::Release, 40, 12);
+  run.UntilInputEnds();
+  EXPECT_TRUE(run.app->commands.empty());
+  EXPECT_FALSE(run.app->MenuBarActive());
+  EXPECT_EQ(run.At(7, 0).attr, 0x70);
+  EXPECT_EQ(run.At(7, 2), (Cell{0xB0, 0x71}));
+  EXPECT_EQ(run.At(3, 24).attr, 0x70);
 }
 
 TEST(Application, DestructionClearsTheScreenAndShowsTheCursor) {

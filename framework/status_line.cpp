@@ -45,6 +45,8 @@ void StatusLine::TrackMouse(Event& event) {
       event = Event::ForCommand(def_.items[*item].command);
       return;
     }
+    // The press began outside the menus and chose nothing.
+    Owner().CloseMenus();
   } else {
     tracking_ = true;
     SetPressed(item);

@@ -16,6 +16,8 @@ class ViewOwner {
   virtual void RedrawDesktop(const Rect& r) = 0;
   // Queues an event to be fetched before any new input.
   virtual void PutEvent(const Event& event) = 0;
+  // Closes the open menus, as a press outside them does.
+  virtual void CloseMenus() = 0;
 
  protected:
   ~ViewOwner() = default;
