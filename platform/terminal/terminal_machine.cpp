@@ -157,6 +157,7 @@ TerminalMachine::TerminalMachine(std::unique_ptr<termios> shellModes, bool utf8,
 
 TerminalMachine::~TerminalMachine() {
   Show();
+  Send(writer_.HomeCursor());
   GiveBackTerminal();
   del_curterm(cur_term);
 }

@@ -75,6 +75,13 @@ void TerminalWriter::Invalidate() {
   cursorKnown_ = false;
 }
 
+std::string TerminalWriter::HomeCursor() {
+  cursorKnown_ = true;
+  cursorX_ = 0;
+  cursorY_ = 0;
+  return Format(capabilities_.cursorAddress, 0, 0);
+}
+
 std::string TerminalWriter::SetCursorVisible(bool visible) {
   if (visible == cursorVisible_) return {};
   cursorVisible_ = visible;

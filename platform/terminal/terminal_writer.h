@@ -61,6 +61,9 @@ class TerminalWriter {
   // Forget what the terminal shows, so that the next Update redraws every cell (after a
   // resume, a resize, or a notice drawn over the screen).
   void Invalidate();
+  // The bytes that put the cursor in the top-left corner, where the shell goes on when there
+  // is no alternate screen to leave.
+  std::string HomeCursor();
   // The bytes that show or hide the cursor; Enter() keeps the choice. The terminal starts
   // with the cursor hidden.
   std::string SetCursorVisible(bool visible);

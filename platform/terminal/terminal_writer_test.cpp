@@ -169,6 +169,7 @@ TEST(TerminalWriter, TakesOverTheTerminalAndGivesItBack) {
   EXPECT_EQ(writer.SetCursorVisible(true), "\033[?25h");
   EXPECT_EQ(writer.SetCursorVisible(true), "");
   EXPECT_EQ(writer.Enter(), std::string("\033[?1049h\033[?25h") + kInputModesOn);
+  EXPECT_EQ(writer.HomeCursor(), "\033[1;1H");
 
   TerminalCapabilities ascii = Xterm();
   ascii.utf8 = false;
