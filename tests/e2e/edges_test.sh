@@ -1,0 +1,307 @@
+#!/usr/bin/env bash
+# End to end: Ixen in tmux at the edges of what a terminal sends and suffers. Answers to
+# queries and other string sequences, a paste that never ends, an arrow key split on a slow
+# link, editing an entry that wrapped, a status-line press while a menu is open, every
+# signal that ends a process, a huge window size, and the exit on a terminal without an
+# alternate screen.
+# Usage: edges_test.sh PATH-TO-ixen [CHECK...]   (checks: the functions named check_*)
+set -u
+# shellcheck source=tests/e2e/tmux_lib.sh
+source "$(dirname "$0")/tmux_lib.sh"
+# shellcheck source=tests/checks.sh
+source "$(dirname "$0")/../checks.sh"
+
+ixen=$(realpath "$1")
+shift
+[[ -x $ixen ]] || { echo "no program at $ixen"; exit 1; }
+work=$(mktemp -d)
+trap 'tmux_stop; rm -rf "$work"' EXIT
+export LC_ALL=C.UTF-8
+
+# Runs the command with its pid in ./pid; when it ends, writes "exit N" or "signal N" to
+# ./status.
+cat >"$work/run.pl" <<'PERL'
+use strict;
+my $pid = fork() // die "fork: $!";
+if ($pid == 0) { exec(@ARGV) or die "exec: $!"; }
+open(my $file, '>', 'pid.new') or die; print $file $pid; close $file;
+rename('pid.new', 'pid');
+waitpid($pid, 0);
+my $status = $?;
+open($file, '>', 'status.new') or die;
+print $file (($status & 127) ? 'signal ' . ($status & 127) : 'exit ' . ($status >> 8));
+close $file;
+rename('status.new', 'status');
+PERL
+
+# Ixen in an 80x25 pane, after the shell steps in SETUP, with the environment assignments
+# that follow; "ixen-ended" is printed where the cursor is once it has ended. Started once
+# START_TEXT shows.
+START_TEXT='F1 Exit'
+start_ixen() {
+  local setup=$1 command
+  shift
+  rm -f "$work/pid" "$work/status"
+  command=$(printf 'cd %q; ulimit -c 0; %s env %s perl run.pl %q; printf "ixen-ended\\n"; sleep 60' \
+    "$work" "$setup" "$*" "$ixen")
+  tmux_start 80 25 "$command"
+  tmux_wait_text "$START_TEXT" || { fail "the program did not start"; return 1; }
+}
+
+# Polls FILE's content in $work for up to SECONDS; prints it, or "none".
+wait_file() {
+  local tries
+  for ((tries = $2 * 20; tries > 0; tries--)); do
+    [[ -s $work/$1 ]] && { cat "$work/$1"; return; }
+    sleep 0.05
+  done
+  echo none
+}
+
+# Sends BYTES to the program as the terminal would.
+send_bytes() {
+  # shellcheck disable=SC2046 # one argument per byte
+  tmux_keys -H $(printf '%s' "$1" | od -An -tx1)
+}
+
+# Waits until the cell at ROW COL (0-based) is CELL.
+wait_cell() {
+  local tries
+  for ((tries = 100; tries > 0; tries--)); do
+    [[ $(tmux_cell "$1" "$2") == "$3" ]] && return 0
+    sleep 0.05
+  done
+  fail "cell $1,$2 is '$(tmux_cell "$1" "$2")', not '$3'"
+  return 1
+}
+
+# Repeats KEY until TEXT shows, each time after a second of quiet at most (the key may be
+# swallowed by something unfinished until the input has been quiet for a while).
+key_until_text() {
+  local tries
+  for ((tries = 5; tries > 0; tries--)); do
+    tmux_keys "$1"
+    tmux_wait_text "$2" 1 2>/dev/null && return 0
+  done
+  fail "'$2' never showed after $1"
+  return 1
+}
+
+expect_terminal_back() {
+  tmux_wait_text ixen-ended 5 || { fail "the shell did not get the terminal back"; return; }
+  expect "alternate screen" "$(tmux_value '#{alternate_on}')" 0
+  expect "cursor" "$(tmux_value '#{cursor_flag}')" 1
+  expect "mouse modes" "$(tmux_value '#{mouse_button_flag}#{mouse_any_flag}#{mouse_sgr_flag}')" 000
+}
+
+finish_with_f1() {
+  tmux_keys F1
+  expect "status" "$(wait_file status 5)" "exit 0"
+  expect_terminal_back
+}
+
+# Find Voltage, with 2 and 3: shows that the box was open and the entry empty.
+expect_find_voltage() {
+  tmux_wait_text 'Input the current in amps:' || { fail "no Find Voltage"; return 1; }
+  expect "the entry is empty" "$(tmux_screen | grep -o 'amps:.*$')" "amps:"
+  tmux_keys 2 Enter 3 Enter
+  tmux_wait_text 'The voltage is' || return 1
+  tmux_screen | grep -q 'The voltage is *6.000000 volts' || fail "wrong result"
+  clear_page
+}
+
+# Esc clears the page, so that the next one's texts are its own.
+clear_page() {
+  local tries
+  tmux_keys Escape
+  for ((tries = 100; tries > 0; tries--)); do
+    tmux_screen | grep -q 'amps:' || return 0
+    sleep 0.05
+  done
+  fail "the page was not cleared"
+}
+
+# A terminal's answers arriving while the Ohms Law box is open choose nothing and type
+# nothing; the box then takes V as Find Voltage.
+check_string_sequences() {
+  local row name bytes
+  start_ixen '' || return
+  while IFS='|' read -r name bytes; do
+    check_context=$name
+    tmux_keys M-o
+    tmux_wait_text 'Find Resistance' || continue
+    send_bytes "$(printf '%b' "$bytes")"
+    tmux_keys v
+    expect_find_voltage
+  done <<'EOF'
+OSC colour answer|\e]11;rgb:0000/0000/0000\e\\
+APC graphics answer|\e_Gi=31;OK\e\\
+DCS capability answer|\eP+q544e\e\\
+OSC ended by BEL|\e]10;rgb:ffff/ffff/ffff\a
+OSC as an 8-bit control in UTF-8|\xc2\x9d11;rgb:0000/0000/0000\xc2\x9c
+EOF
+  check_context="unterminated OSC"
+  tmux_keys M-o
+  tmux_wait_text 'Find Resistance' || return
+  send_bytes $'\e]11;rgb:00'
+  key_until_text v 'Input the current in amps:' && expect_find_voltage
+  check_context=''
+  finish_with_f1
+}
+
+# A paste whose end marker never comes ends after a short quiet; F1 then acts.
+check_open_paste() {
+  check_context="open paste"
+  start_ixen '' || return
+  send_bytes $'\e[200~abc'
+  key_until_text F1 ixen-ended
+  expect "status" "$(wait_file status 5)" "exit 0"
+  expect_terminal_back
+}
+
+# An arrow key whose ESC comes 300 ms before the rest: by default the Esc key, which closes
+# the box; with ESCDELAY=1000, Down, which moves the highlight to Find Voltage. The gap is
+# the input under test, not a wait for the program.
+check_escdelay() {
+  local env
+  for env in '' ESCDELAY=1000; do
+    check_context="split Down arrow, ${env:-no ESCDELAY}"
+    start_ixen '' "$env" || continue
+    tmux_keys M-o
+    tmux_wait_text 'Find Resistance' || continue
+    send_bytes $'\e'
+    sleep 0.3
+    send_bytes '[B'
+    if [[ -n $env ]]; then
+      wait_cell 3 32 'F fg=0 bg=2'
+    else
+      wait_cell 1 31 '░ fg=4 bg=7'
+    fi
+    finish_with_f1
+  done
+}
+
+# The prompt leaves 37 columns; 37 ones and a 2 wrap. Every removal erases what it removes,
+# on the row above too, and the screen shows exactly the entry.
+check_wrapped_entry() {
+  local ones
+  ones=$(printf '%037d' 0 | tr 0 1)
+  check_context="wrapped entry"
+  start_ixen '' || return
+  tmux_keys M-o
+  tmux_wait_text 'Find Voltage' || return
+  tmux_keys v
+  tmux_wait_text 'Input the current in amps:' || return
+  tmux_keys -l "${ones}2"
+  wait_entry "${ones}2" || return
+  tmux_keys BSpace BSpace 3
+  wait_entry "${ones:1}3" || return
+  tmux_keys C-a
+  wait_entry "" || return
+  tmux_keys C-f
+  wait_entry "${ones:1}32" || return
+  tmux_keys C-s
+  wait_entry "${ones:1}3" || return
+  # Apart, or ESC and the 4 would make Alt+4.
+  tmux_keys Escape
+  wait_entry "" || return
+  tmux_keys 4 2
+  wait_entry "42" || return
+  tmux_keys Enter 3 Enter
+  tmux_wait_text 'The voltage is' || return
+  tmux_screen | grep -q 'The voltage is *126.000000 volts' || fail "wrong result"
+  finish_with_f1
+}
+
+# The entry as the screen shows it: the prompt's row and the row below, columns 5 to 75,
+# from the end of the prompt, without the blanks at the end.
+entry_shown() {
+  local screen row text
+  screen=$(tmux_screen)
+  row=$(grep -n 'Input the current in amps:' <<<"$screen" | cut -d: -f1)
+  text=$(sed -n "${row}p" <<<"$screen")
+  text=$(printf '%-71s' "${text:4:71}")$(sed -n "$((row + 1))p" <<<"$screen" | cut -c5-75)
+  text=${text#"      Input the current in amps:  "}
+  echo "${text%"${text##*[! ]}"}"
+}
+
+wait_entry() {
+  local tries
+  for ((tries = 100; tries > 0; tries--)); do
+    [[ $(entry_shown) == "$1" ]] && return 0
+    sleep 0.05
+  done
+  fail "the entry shows '$(entry_shown)', not '$1'"
+  return 1
+}
+
+# A press on the status line while the Ohms Law box is open highlights the item under the
+# button; released away from the items, it chooses nothing and closes the menus.
+check_status_press() {
+  check_context="status-line press with a menu open"
+  start_ixen '' || return
+  tmux_keys M-o
+  tmux_wait_text 'Find Resistance' || return
+  send_bytes $'\e[<0;3;25M'
+  wait_cell 24 2 '1 fg=1 bg=2' || return
+  send_bytes $'\e[<32;40;12M\e[<0;40;12m'
+  wait_cell 1 31 '░ fg=4 bg=7' || return
+  expect "title no longer highlighted" "$(tmux_cell 0 31)" "O fg=1 bg=7"
+  expect "status item" "$(tmux_cell 24 2)" "1 fg=1 bg=7"
+  expect "no page" "$(tmux_screen | grep -c 'Ohms Law?')" 0
+  finish_with_f1
+}
+
+# Every signal whose default ends the process gives the terminal back: the ending ones exit
+# with 128+n, the crash ones die by the signal.
+check_signals() {
+  local row signal ending number
+  for row in USR1:exit USR2:exit ALRM:exit VTALRM:exit PROF:exit XCPU:exit XFSZ:exit \
+    PWR:exit IO:exit PIPE:exit RTMIN:exit TRAP:signal ILL:signal SYS:signal; do
+    IFS=: read -r signal ending <<<"$row"
+    check_context="SIG$signal"
+    start_ixen '' || continue
+    kill -s "$signal" "$(wait_file pid 5)"
+    number=$(kill -l "$signal")
+    if [[ $ending == exit ]]; then
+      expect "status" "$(wait_file status 5)" "exit $((128 + number))"
+    else
+      expect "status" "$(wait_file status 5)" "signal $number"
+    fi
+    expect_terminal_back
+  done
+}
+
+# COLUMNS=50000 LINES=50000 with no size from the kernel: the kept screen is capped and the
+# program runs as on any large window.
+check_huge_size() {
+  check_context="50000x50000"
+  # The window is smaller than the screen the program keeps: the rows below it fall on its
+  # last row, where the status line is drawn last.
+  START_TEXT='F6 Resonance' start_ixen 'stty cols 0 rows 0;' COLUMNS=50000 LINES=50000 || return
+  tmux_keys F4
+  tmux_wait_text 'What is the Ohms Law?' || return
+  finish_with_f1
+}
+
+# Without an alternate screen the screen is cleared and the cursor put at the top left, so
+# the shell goes on from there.
+check_vt100_exit() {
+  check_context="TERM=vt100"
+  start_ixen '' TERM=vt100 || return
+  tmux_keys F1
+  expect "status" "$(wait_file status 5)" "exit 0"
+  tmux_wait_text ixen-ended 5 || return
+  expect "the shell goes on at the top" "$(tmux_screen | sed -n 1p)" "ixen-ended"
+}
+
+checks=("$@")
+((${#checks[@]})) ||
+  checks=(string_sequences open_paste escdelay wrapped_entry status_press signals huge_size
+    vt100_exit)
+for check in "${checks[@]}"; do
+  "check_$check"
+done
+tmux_stop
+
+finish "edges end to end: all checks passed"
