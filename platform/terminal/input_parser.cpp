@@ -84,14 +84,12 @@ void InputParser::Feed(std::string_view bytes) {
 }
 
 void InputParser::Quiet(std::chrono::milliseconds idle) {
-  if (pasting_ || inString_) {
-    if (idle < BurstQuiet()) return;
+  if (!pasting_ && !inString_ && idle >= escapeWait_) Decode(true);
+  if ((pasting_ || inString_) && idle >= BurstQuiet()) {
     // What is held can only be an unfinished part of the paste's end or of the string.
     buffer_.clear();
     pasting_ = false;
     inString_ = false;
-  } else if (!buffer_.empty() && idle >= escapeWait_) {
-    Decode(true);
   }
 }
 
