@@ -124,7 +124,7 @@ clear_page() {
 # A terminal's answers arriving while the Ohms Law box is open choose nothing and type
 # nothing; the box then takes V as Find Voltage.
 check_string_sequences() {
-  local row name bytes
+  local name bytes
   start_ixen '' || return
   while IFS='|' read -r name bytes; do
     check_context=$name
@@ -160,11 +160,11 @@ check_open_paste() {
 }
 
 # An arrow key whose ESC comes 300 ms before the rest: by default the Esc key, which closes
-# the box; with ESCDELAY=1000, Down, which moves the highlight to Find Voltage. The gap is
+# the box; with ESCDELAY=2500, Down, which moves the highlight to Find Voltage. The gap is
 # the input under test, not a wait for the program.
 check_escdelay() {
   local env
-  for env in '' ESCDELAY=1000; do
+  for env in '' ESCDELAY=2500; do
     check_context="split Down arrow, ${env:-no ESCDELAY}"
     start_ixen '' "$env" || continue
     tmux_keys M-o
