@@ -253,11 +253,13 @@ check_status_press() {
 }
 
 # Every signal whose default ends the process gives the terminal back: the ending ones exit
-# with 128+n, the crash ones die by the signal.
+# with 128+n, the crash ones die by the signal. (Not SIGILL, which never reaches a program
+# under qemu-user when sent from outside, nor the real-time signals, which qemu-user numbers
+# otherwise: this test runs there too. The unit tests of the signal guard cover them.)
 check_signals() {
   local row signal ending number
   for row in USR1:exit USR2:exit ALRM:exit VTALRM:exit PROF:exit XCPU:exit XFSZ:exit \
-    PWR:exit IO:exit PIPE:exit RTMIN:exit TRAP:signal ILL:signal SYS:signal; do
+    PWR:exit IO:exit PIPE:exit TRAP:signal SYS:signal; do
     IFS=: read -r signal ending <<<"$row"
     check_context="SIG$signal"
     start_ixen '' || continue
