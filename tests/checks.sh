@@ -21,3 +21,33 @@ finish() {
   echo "$1"
   exit 0
 }
+
+# For the scripts that use tests/e2e/tmux_lib.sh:
+
+# Columns FROM to TO (1-based) of row ROW of the screen.
+row() {
+  local LC_ALL=C.UTF-8 line
+  line=$(tmux_screen | sed -n "$1p")
+  echo "${line:$2-1:$3-$2+1}"
+}
+
+# Row ROW (1-based) as text, without the blanks and desktop pattern at its end.
+row_text() {
+  tmux_screen | sed -n "$1p" | LC_ALL=C.UTF-8 sed -E 's/(░| )*$//'
+}
+
+# The terminal is as the shell had it before the program: main screen, cursor shown, mouse
+# reports off, the stty modes in files BEFORE and AFTER the same, and bracketed paste off (a
+# paste reaches the shell as plain text: its next step reads a line and shows "read:LINE").
+expect_terminal_back() {
+  expect "alternate screen" "$(tmux_value '#{alternate_on}')" 0
+  expect "cursor" "$(tmux_value '#{cursor_flag}')" 1
+  expect "mouse reports" \
+    "$(tmux_value '#{mouse_button_flag}#{mouse_any_flag}#{mouse_sgr_flag}')" 000
+  [[ $(<"$1") == "$(<"$2")" ]] || fail "terminal modes differ after exit"
+  _tmux set-buffer -b shell 'zz'
+  _tmux paste-buffer -p -b shell -t "$_TMUX_TARGET"
+  tmux_keys Enter
+  tmux_wait_text 'read:' 5 || { fail "the shell did not read a line"; return; }
+  expect "paste at the shell" "$(tmux_screen | grep -o 'read:.*')" 'read:zz'
+}

@@ -9,8 +9,7 @@ source "$(dirname "$0")/../../tests/e2e/tmux_lib.sh"
 
 probe=$(realpath "$1")
 [[ -x $probe ]] || { echo "no probe program at $1"; exit 1; }
-work=$(mktemp -d)
-trap 'tmux_stop; rm -rf "$work"' EXIT
+work=$TMUX_WORK
 # shellcheck source=tests/checks.sh
 source "$(dirname "$0")/../../tests/checks.sh"
 
@@ -35,16 +34,7 @@ finish_probe() {
     tmux_screen | grep -q shell-before || fail "the shell's screen did not come back"
     tmux_screen | grep -q 'probe 80x25' && fail "the probe's screen is still shown"
   fi
-  expect "alternate screen after exit" "$(tmux_value '#{alternate_on}')" 0
-  expect "cursor after exit" "$(tmux_value '#{cursor_flag}')" 1
-  expect "mouse reports after exit" \
-    "$(tmux_value '#{mouse_button_flag}#{mouse_any_flag}#{mouse_sgr_flag}')" 000
-  [[ $(<"$work/before") == "$(<"$work/after")" ]] || fail "terminal modes differ after exit"
-  _tmux set-buffer -b shell 'zz'
-  _tmux paste-buffer -p -b shell -t e2e
-  tmux_keys Enter
-  tmux_wait_text 'read:' 5 || fail "the shell did not read a line"
-  expect "paste at the shell" "$(tmux_screen | grep -o 'read:.*')" 'read:zz'
+  expect_terminal_back "$work/before" "$work/after"
   expect "exit status" "$(tmux_wait_exit 5)" 0
 }
 

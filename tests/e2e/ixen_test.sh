@@ -8,8 +8,9 @@ source "$(dirname "$0")/tmux_lib.sh"
 source "$(dirname "$0")/../checks.sh"
 
 ixen=$1
-# Run from a shell, as a user would, so that its screen and modes come back afterwards.
-tmux_start 80 25 "bash -c 'echo shell-before; $(printf '%q' "$ixen"); echo ixen-exit=\$?; sleep 60'"
+# Run from a shell, as a user would, so that its screen and modes come back afterwards; the
+# shell then waits for a line, keeping the pane open to be read.
+tmux_start 80 25 "bash -c 'echo shell-before; $(printf '%q' "$ixen"); echo ixen-exit=\$?; read -r _'"
 tmux_wait_text 'F1 Exit' || exit 1
 
 # PC colours on ANSI: light grey 7, blue 4, red 1, green 2, black 0.
@@ -27,8 +28,6 @@ expect "status text" "$(tmux_cell 24 4)" "E fg=0 bg=7"
 
 tmux_keys M-o
 tmux_wait_text 'Find Resistance' || exit 1
-export LC_ALL=C.UTF-8
-row() { local line; line=$(tmux_screen | sed -n "$1p"); echo "${line:$2-1:$3-$2+1}"; }
 expect "box top" "$(row 2 30 52)" " ┌───────────────────┐ "
 expect "box entry" "$(row 3 30 52)" " │ Ohms Law Help  F4 │ "
 expect "box bottom" "$(row 7 30 52)" " └───────────────────┘ "

@@ -11,8 +11,6 @@ source "$(dirname "$0")/../checks.sh"
 ixen=$1
 export LC_ALL=C.UTF-8
 
-row() { local line; line=$(tmux_screen | sed -n "$1p"); echo "${line:$2-1:$3-$2+1}"; }
-
 # Opens the Ohms Law box, checks the frame and the pattern beside it, then types 1, é (as
 # UTF-8 bytes) and 2 at the first prompt of Find Voltage.
 check_locale() {

@@ -10,8 +10,7 @@ source "$(dirname "$0")/tmux_lib.sh"
 ixen=$(realpath "$1")
 shift
 [[ -x $ixen ]] || { echo "no program at $ixen"; exit 1; }
-work=$(mktemp -d)
-trap 'tmux_stop; rm -rf "$work"' EXIT
+work=$TMUX_WORK
 export LC_ALL=C.UTF-8
 # shellcheck source=tests/checks.sh
 source "$(dirname "$0")/../checks.sh"
@@ -46,42 +45,28 @@ start_ixen() {
   command=$(printf 'cd %q; stty -g >before; perl run.pl . %q %q; stty -g >after; ' \
     "$work" "$hup" "$ixen")
   # shellcheck disable=SC2016 # expanded by the pane's shell
-  command+='echo ixen-ended; IFS= read -r line; printf "read:%s\n" "$line" | cat -v; sleep 60'
+  command+='echo ixen-ended; IFS= read -r line; printf "read:%s\n" "$line" | cat -v'
   tmux_start "$width" "$height" "$command"
   tmux_wait_text 'F1 Exit' || fail "the program did not start"
 }
 
 ixen_pid() {
-  local tries
-  for ((tries = 100; tries > 0; tries--)); do
-    [[ -s $work/pid ]] && { cat "$work/pid"; return; }
-    sleep 0.05
-  done
+  tmux_wait_until 5 test -s "$work/pid" && cat "$work/pid"
 }
 
 # The status file's line once the program has ended, waiting at most SECONDS.
 ended_status() {
-  local tries
-  for ((tries = $1 * 20; tries > 0; tries--)); do
-    [[ -s $work/status ]] && { cat "$work/status"; return; }
-    sleep 0.05
-  done
-  echo "still running after $1 s"
+  if tmux_wait_until "$1" test -s "$work/status"; then
+    cat "$work/status"
+  else
+    echo "still running after $1 s"
+  fi
 }
 
-# The terminal is as the shell had it: main screen, cursor shown, mouse and bracketed
-# paste off (a paste reaches the shell's read as plain text), the same stty modes.
-expect_terminal_back() {
+# The terminal is as the shell had it (see checks.sh).
+expect_shell_back() {
   tmux_wait_text ixen-ended 5 || { fail "the shell did not get the terminal back"; return; }
-  expect "alternate screen" "$(tmux_value '#{alternate_on}')" 0
-  expect "cursor" "$(tmux_value '#{cursor_flag}')" 1
-  expect "mouse reports" "$(tmux_value '#{mouse_button_flag}#{mouse_any_flag}#{mouse_sgr_flag}')" 000
-  [[ $(<"$work/before") == "$(<"$work/after")" ]] || fail "terminal modes differ after exit"
-  _tmux set-buffer -b shell 'zz'
-  _tmux paste-buffer -p -b shell -t "$_TMUX_TARGET"
-  tmux_keys Enter
-  tmux_wait_text 'read:' 5 || { fail "the shell did not read a line"; return; }
-  expect "paste at the shell" "$(tmux_screen | grep -o 'read:.*')" 'read:zz'
+  expect_terminal_back "$work/before" "$work/after"
 }
 
 # The screen, cell by cell: "CHAR fg=N bg=N[ bold][ reverse]" per line, "--" after each
@@ -97,10 +82,14 @@ screen_cells() {
   done
 }
 
+_screen_is() {
+  [[ $(screen_cells) == "$1" ]]
+}
+
+# Waits until the screen is SCREEN (from screen_cells) again; says where it differs if not.
 expect_same_screen() {
-  local now
-  now=$(screen_cells)
-  [[ $now == "$1" ]] || fail "$2: the screen differs: $(diff <(echo "$1") <(echo "$now") | head -6)"
+  tmux_wait_until 5 _screen_is "$1" && return
+  fail "$2: the screen differs: $(diff <(echo "$1") <(screen_cells) | head -6)"
 }
 
 # Puts text in the pane as a paste: bracketed, as the program asked for.
@@ -130,7 +119,9 @@ check_signals() {
     IFS=: read -r signal ending where <<<"$row"
     check_context="SIG$signal in the $where"
     start_ixen 80 25
-    [[ $where == entry ]] && { start_entry || fail "no entry"; tmux_keys 1 2; }
+    # The typed digits are shown, so read: none is left for the shell after the program.
+    [[ $where == entry ]] && { start_entry && tmux_keys 1 2 && tmux_wait_text 'amps:  12' ||
+      fail "no entry"; }
     kill -s "$signal" "$(ixen_pid)"
     number=$(kill -l "$signal")
     if [[ $ending == exit ]]; then
@@ -138,7 +129,7 @@ check_signals() {
     else
       expect "status" "$(ended_status 5)" "signal $number"
     fi
-    expect_terminal_back
+    expect_shell_back
   done
 }
 
@@ -152,7 +143,8 @@ check_suspend() {
     command=$(printf 'cd %q; stty -g >before; sh -c %q; echo stopped=$?; stty -g >after; ' \
       "$work" "echo \$\$ >pid; exec $(printf %q "$ixen")")
     # The terminal may still be raw after SIGSTOP, so the go-ahead for fg is a file.
-    command+='until [ -e go ]; do sleep 0.05; done; fg; echo ixen-exit=$?; sleep 60'
+    command+='i=0; until [ -e go ] || [ $((i += 1)) -gt 400 ]; do sleep 0.05; done; fg; '
+    command+='echo ixen-exit=$?'
     rm -f "$work/pid" "$work/go"
     tmux_start 80 25 "bash -c $(printf %q "set -m; $command")"
     tmux_wait_text 'F1 Exit' || { fail "the program did not start"; continue; }
@@ -171,8 +163,6 @@ check_suspend() {
       [[ $(<"$work/before") == "$(<"$work/after")" ]] || fail "terminal modes differ while stopped"
     fi
     touch "$work/go"
-    tmux_wait_text 'amps:  12' 5 || continue
-    sleep 0.3
     expect_same_screen "$before" "after fg"
     tmux_keys 3 Enter
     tmux_wait_text 'Input the resistance in ohms:' || continue
@@ -192,7 +182,8 @@ check_hang_up() {
     for where in loop entry; do
       check_context="terminal closed in the $where, $hup"
       start_ixen 80 25 "$hup"
-      [[ $where == entry ]] && { start_entry || fail "no entry"; tmux_keys 1; }
+      [[ $where == entry ]] && { start_entry && tmux_keys 1 && tmux_wait_text 'amps:  1' ||
+        fail "no entry"; }
       pid=$(ixen_pid)
       _tmux kill-server
       status=$(ended_status 1)
@@ -207,20 +198,11 @@ check_hang_up() {
   done
 }
 
-# The row ROW (1-based) as text, without the blanks and desktop pattern at its end.
-row_text() {
-  tmux_screen | sed -n "$1p" | sed -E 's/(░| )*$//'
-}
-
-# Waits until row ROW shows TEXT.
-wait_row() {
-  local tries
-  for ((tries = 100; tries > 0; tries--)); do
-    [[ $(row_text "$1") == *"$2"* ]] && return 0
-    sleep 0.05
-  done
-  fail "row $1 never showed '$2'"
-  return 1
+# The screen redrawn at 100x30: status line on row 30, pattern in the new column and on
+# the old status row.
+_redrawn_larger() {
+  [[ $(row_text 30) == *'F1 Exit'* && $(tmux_cell 12 99) == '░ fg=4 bg=7' &&
+    $(tmux_cell 24 0) == '░ fg=4 bg=7' ]]
 }
 
 # Larger, smaller and back, on a page and during an entry: larger keeps every cell and
@@ -237,8 +219,7 @@ check_resize() {
     page=$(for row in {9..24}; do row_text "$row"; done)
 
     _tmux resize-window -t "$_TMUX_TARGET" -x 100 -y 30
-    wait_row 30 'F1 Exit' || continue
-    sleep 0.3
+    tmux_wait_until 5 _redrawn_larger || fail "not redrawn at 100x30"
     expect "status line on row 30" "$(row_text 30)" \
       " F1 Exit  F2 Info  F3 Ard  F4 Ohms  F5 Power  F6 Resonance  F10 Menu  ESC Clear"
     expect "menu bar" "$(row_text 1)" \
@@ -256,12 +237,9 @@ check_resize() {
 
     _tmux resize-window -t "$_TMUX_TARGET" -x 80 -y 25
     tmux_wait_text 'F1 Exit' 5 || continue
-    sleep 0.3
     if [[ $where == entry ]]; then
       tmux_wait_text 'amps:  123' || continue
       tmux_keys BSpace
-      tmux_wait_text 'F1 Exit'
-      sleep 0.3
     fi
     expect_same_screen "$before" "back at 80x25"
     if [[ $where == entry ]]; then
@@ -270,7 +248,7 @@ check_resize() {
       tmux_screen | grep -q 'The voltage is *246.000000 volts' || fail "wrong result"
     fi
     finish_with_f1
-    expect_terminal_back
+    expect_shell_back
   done
 }
 
@@ -281,10 +259,9 @@ check_paste() {
   check_context="paste"
   start_ixen 80 25
   paste_text $'\eOP\e[11~'
-  sleep 0.3
-  tmux_wait_text 'F1 Exit' 1 || fail "a pasted F1 sequence ended the program"
+  # The keys after the paste are read after it.
+  start_entry || { fail "a pasted F1 sequence ended the program"; return; }
   expect "still running" "$(ended_status 0)" "still running after 0 s"
-  start_entry || return
   paste_text $'1\x012\x083\r'
   tmux_wait_text 'Input the resistance in ohms:' || return
   # Typed: ESC, CSI (9Bh) and DEL starting sequences, invalid UTF-8; then pasted.
@@ -301,12 +278,13 @@ check_paste() {
 
   start_entry || return
   paste_text "$(printf '%0130d' 0 | tr 0 7)"
-  sleep 0.3
+  paste_text $'\n'
+  tmux_wait_text 'Input the resistance in ohms:' || return
   expect "digits kept" "$(tmux_screen | tr -cd 7 | wc -c)" 126
-  paste_text $'\n2\n'
+  paste_text $'2\n'
   tmux_wait_text 'The voltage is' || return
   finish_with_f1
-  expect_terminal_back
+  expect_shell_back
 }
 
 # Ctrl+C, Ctrl+Z and Ctrl+\ are keys like others: nothing in the run loop, ignored by an entry.
@@ -314,14 +292,13 @@ check_control_keys() {
   check_context="Ctrl+C, Ctrl+Z, Ctrl+\\"
   start_ixen 80 25
   tmux_keys C-c C-z "C-\\"
-  sleep 0.3
+  start_entry || { fail "ended by a control key"; return; }
   expect "still running in the loop" "$(ended_status 0)" "still running after 0 s"
-  start_entry || return
   tmux_keys 1 C-c C-z "C-\\" 2 Enter 3 Enter
   tmux_wait_text 'The voltage is' || return
   tmux_screen | grep -q 'The voltage is *36.000000 volts' || fail "wrong result"
   finish_with_f1
-  expect_terminal_back
+  expect_shell_back
 }
 
 # Refused at start with one line on standard error, exit code 1 and nothing sent to the
@@ -337,13 +314,15 @@ check_refusals() {
     check_context=$name
     rm -f "$work/log" "$work/err" "$work/rc"
     tmux_start "${size%x*}" "${size#*x}" \
-      "stty -echo; read -r _; cd $(printf %q "$work"); $command 2>err; echo \$? >rc; sleep 60"
+      "stty -echo; read -r _; cd $(printf %q "$work"); $command 2>err; echo \$? >rc; echo done"
     _tmux pipe-pane -o -t "$_TMUX_TARGET" "cat >$(printf %q "$work/log")"
     tmux_keys Enter
-    expect "status" "$(tries=0; until [[ -s $work/rc ]] || ((++tries > 100)); do sleep 0.05; done; cat "$work/rc")" 1
+    tmux_wait_text done || continue
+    expect "status" "$(cat "$work/rc")" 1
     expect "message" "$(cat "$work/err")" "$message"
-    sleep 0.2
-    expect "bytes sent to the terminal" "$(wc -c <"$work/log")" 0
+    # The shell's "done" comes after whatever the program sent.
+    tmux_wait_until 5 grep -q done "$work/log"
+    expect "bytes sent to the terminal" "$(tr -d '\r' <"$work/log")" done
   done <<EOF
 70x20|70x20|$(printf %q "$ixen")|ixen: the terminal is 70x20; Ixen needs at least 80x25
 TERM unset|80x25|env -u TERM $(printf %q "$ixen")|ixen: TERM is not set, so the terminal type is unknown

@@ -1,45 +1,125 @@
 # Helpers for end-to-end tests that run a program in a private tmux server, detached, so
-# that no terminal is needed on standard input. Source this file from bash.
+# that no terminal is needed on standard input. Source this file from bash, before anything
+# else, without arguments: it runs the script again under a deadline (see below).
 #
 #   tmux_start WIDTH HEIGHT COMMAND   run COMMAND (a shell command line) in a WIDTHxHEIGHT pane
 #   tmux_keys ARGS...                 send-keys to the pane (key names, or -l TEXT, -H HEX...)
 #   tmux_wait_text TEXT [SECONDS]     wait until TEXT is on the screen
+#   tmux_wait_until SECONDS COMMAND.. wait until COMMAND succeeds (it may read the screen)
 #   tmux_screen / tmux_capture        the screen as plain text / with colour escapes
 #   tmux_cell ROW COL                 one cell (0-based) as "CHAR fg=N bg=N[ bold][ reverse]"
 #   tmux_value FORMAT                 a tmux format for the pane, e.g. '#{alternate_on}'
 #   tmux_wait_exit [SECONDS]          wait until the command ends and print its exit status
-#   tmux_stop                         end the server (also done on exit: a script that sets
-#                                     its own EXIT trap calls it there)
+#   tmux_stop                         end the server and wait until it and every process of
+#                                     its pane are gone (also done on every exit)
+#   $TMUX_WORK                        a private folder for the script, removed on exit
 #
-# Every tmux call and every wait has a time limit, so a test fails instead of hanging.
+# Each tmux_start has a new server on its own socket, in a folder private to this process.
+# The server runs in the foreground as a child of the script (tmux -D), so that a test
+# runner that kills the script's process tree also finds the server and the pane's
+# processes. The script runs under `timeout` with TMUX_DEADLINE seconds (set it below the
+# runner's own limit); at the deadline, or on SIGTERM, SIGINT or SIGHUP, the exit trap stops
+# the server and removes the folder. Every tmux call and every wait has a time limit, so a
+# test fails instead of hanging.
 
-TMUX_SOCKET=${TMUX_SOCKET:-ixen-e2e-$$}
+if [[ -z ${_TMUX_UNDER_DEADLINE:-} ]]; then
+  export _TMUX_UNDER_DEADLINE=1
+  exec timeout -k 10 "${TMUX_DEADLINE:-100}" bash "$0" "$@"
+fi
+
+TMUX_SOCKET=${TMUX_SOCKET:-ixen-e2e}
 TMUX_TERM=${TMUX_TERM:-xterm-256color}
 TMUX_WAIT_SECONDS=${TMUX_WAIT_SECONDS:-10}
 _TMUX_TARGET=e2e
-trap tmux_stop EXIT
+_TMUX_DIR=$(mktemp -d "${TMPDIR:-/tmp}/$TMUX_SOCKET.XXXXXX")
+_TMUX_CASE=0
+_TMUX_SERVER=''
+_TMUX_PANE=0
+TMUX_WORK=$_TMUX_DIR/work
+mkdir "$TMUX_WORK"
+unset TMUX
+
+_tmux_exit() {
+  local status=$?
+  trap - EXIT TERM INT HUP
+  tmux_stop
+  rm -rf "$_TMUX_DIR"
+  exit "$status"
+}
+_tmux_signal() {
+  echo "stopped by SIG$1 (at ${TMUX_DEADLINE:-100} s, the script's deadline, if TERM)" >&2
+  exit 1
+}
+trap _tmux_exit EXIT
+for _tmux_sig in TERM INT HUP; do
+  # shellcheck disable=SC2064 # the signal's name now
+  trap "_tmux_signal $_tmux_sig" "$_tmux_sig"
+done
 
 _tmux() {
-  timeout 5 tmux -L "$TMUX_SOCKET" -f /dev/null "$@" </dev/null
+  timeout 5 tmux -S "$_TMUX_DIR/tmux-$_TMUX_CASE" -f /dev/null "$@" </dev/null
+}
+
+# Polls COMMAND every 50 ms until it succeeds (0) or SECONDS have passed (1).
+tmux_wait_until() {
+  local seconds=$1 tries
+  shift
+  for ((tries = seconds * 20; tries > 0; tries--)); do
+    "$@" && return 0
+    sleep 0.05
+  done
+  "$@"
 }
 
 tmux_start() {
   local width=$1 height=$2 command=$3
-  unset TMUX
   tmux_stop
-  _TMUX_DIR=$(mktemp -d)
+  _TMUX_CASE=$((_TMUX_CASE + 1))
+  local socket=$_TMUX_DIR/tmux-$_TMUX_CASE
+  tmux -S "$socket" -f /dev/null -D </dev/null >/dev/null 2>&1 &
+  _TMUX_SERVER=$!
+  if ! tmux_wait_until 5 test -S "$socket"; then
+    echo "the tmux server did not start" >&2
+    return 1
+  fi
   # The pane's shell records the exit status (tmux itself does not always collect it) and
-  # the pane stays after the command has ended, to be read.
-  _tmux start-server \; \
-    set-option -g default-terminal "$TMUX_TERM" \; \
+  # the pane stays after the command has ended, to be read, without a notice that would
+  # scroll it (an option of tmux 3.3). The pane's processes carry the socket's path in
+  # their environment, so that tmux_stop knows them.
+  _tmux set-option -g remain-on-exit-format '' 2>/dev/null
+  _tmux set-option -g default-terminal "$TMUX_TERM" \; \
     set-option -g remain-on-exit on \; \
-    new-session -d -s "$_TMUX_TARGET" -x "$width" -y "$height" \
-    "$command"$'\n'"echo \$? >$_TMUX_DIR/status"
+    new-session -d -s "$_TMUX_TARGET" -x "$width" -y "$height" -e "TMUX_E2E_PANE=$socket" \
+    "$command"$'\n'"echo \$? >$_TMUX_DIR/status-$_TMUX_CASE" || return 1
+  _TMUX_PANE=$(tmux_value '#{pane_pid}')
+}
+
+# The processes of the current case's pane that are still there (found by their session,
+# checked by the mark in their environment, since a process number may be reused).
+_tmux_pane_processes() {
+  local pid
+  for pid in $(ps -e -o pid= -o sid= | awk -v sid="$_TMUX_PANE" '$2 == sid { print $1 }'); do
+    grep -qzxF "TMUX_E2E_PANE=$_TMUX_DIR/tmux-$_TMUX_CASE" "/proc/$pid/environ" 2>/dev/null &&
+      echo "$pid"
+  done
+}
+
+_tmux_gone() {
+  ! kill -0 "$_TMUX_SERVER" 2>/dev/null && [[ -z $(_tmux_pane_processes) ]]
 }
 
 tmux_stop() {
-  _tmux kill-server 2>/dev/null
-  [[ -n ${_TMUX_DIR:-} ]] && rm -rf "$_TMUX_DIR"
+  [[ -n $_TMUX_SERVER ]] || return 0
+  _tmux kill-server 2>/dev/null || kill "$_TMUX_SERVER" 2>/dev/null
+  if ! tmux_wait_until 3 _tmux_gone; then
+    echo "the tmux server or its pane did not end; killing them" >&2
+    # shellcheck disable=SC2046 # a list of process numbers
+    kill -KILL "$_TMUX_SERVER" $(_tmux_pane_processes) 2>/dev/null
+    tmux_wait_until 2 _tmux_gone
+  fi
+  wait "$_TMUX_SERVER" 2>/dev/null
+  rm -f "$_TMUX_DIR/tmux-$_TMUX_CASE"
+  _TMUX_SERVER=''
   return 0
 }
 
@@ -59,17 +139,24 @@ tmux_value() {
   _tmux display-message -p -t "$_TMUX_TARGET" "$1"
 }
 
-# Polls every 50 ms; on timeout says what it waited for and shows the screen.
-tmux_wait_text() {
-  local text=$1 seconds=${2:-$TMUX_WAIT_SECONDS} tries
+_tmux_has_text() {
   local screen
-  for ((tries = seconds * 20; tries > 0; tries--)); do
-    if ! screen=$(tmux_screen 2>&1); then
-      echo "the tmux server has gone while waiting for: $text ($screen)" >&2
-      return 1
-    fi
-    grep -qF -- "$text" <<<"$screen" && return 0
-    sleep 0.05
+  if ! screen=$(tmux_screen 2>&1); then
+    echo "the tmux server has gone while waiting for: $1 ($screen)" >&2
+    return 2
+  fi
+  grep -qF -- "$1" <<<"$screen"
+}
+
+# On timeout says what it waited for and shows the screen.
+tmux_wait_text() {
+  local text=$1 seconds=${2:-$TMUX_WAIT_SECONDS} tries status
+  for ((tries = seconds * 20; tries >= 0; tries--)); do
+    _tmux_has_text "$text"
+    status=$?
+    ((status == 0)) && return 0
+    ((status == 2)) && return 1
+    ((tries)) && sleep 0.05
   done
   echo "timed out after ${seconds}s waiting for: $text" >&2
   tmux_screen >&2
@@ -77,14 +164,11 @@ tmux_wait_text() {
 }
 
 tmux_wait_exit() {
-  local seconds=${1:-$TMUX_WAIT_SECONDS} tries
-  for ((tries = seconds * 20; tries > 0; tries--)); do
-    if [[ -s $_TMUX_DIR/status ]]; then
-      cat "$_TMUX_DIR/status"
-      return 0
-    fi
-    sleep 0.05
-  done
+  local seconds=${1:-$TMUX_WAIT_SECONDS} status=$_TMUX_DIR/status-$_TMUX_CASE
+  if tmux_wait_until "$seconds" test -s "$status"; then
+    cat "$status"
+    return 0
+  fi
   echo "timed out after ${seconds}s waiting for the command to end" >&2
   return 1
 }
