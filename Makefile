@@ -3,6 +3,8 @@
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 AARCH64_BUILD ?= build-aarch64
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 30
 JOBS ?= $(shell nproc)
 # Looked up when used, after the packages are in.
 GENERATOR = $(if $(shell command -v ninja),-G Ninja,)
@@ -14,8 +16,9 @@ TESTS = ON
 run: PACKAGE_GROUPS = build run
 run: TESTS = OFF
 test-aarch64: PACKAGE_GROUPS = build run test aarch64
+fuzz: PACKAGE_GROUPS = build fuzz
 
-.PHONY: all run test test-aarch64 bench sanitize package clean packages configure
+.PHONY: all run test test-aarch64 bench sanitize fuzz package clean packages configure
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -60,9 +63,15 @@ sanitize: packages
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
+# The fuzzers, built with clang (the project's clang build), each run for FUZZ_SECONDS.
+fuzz: packages
+	cmake -S . -B $(FUZZ_BUILD) $(GENERATOR) -DIXEN_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DIXEN_TESTS=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
+	bash tools/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
+
 # A Debian package of the program, its manual page and IXEN.DOC, built with CPack into $(BUILD).
 package: all
 	cmake --build $(BUILD) --target package
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(AARCH64_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(AARCH64_BUILD) $(FUZZ_BUILD)

@@ -1,7 +1,5 @@
-// libFuzzer target for the number reader, built outside the layer's test program:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I. \
-//     calculators/number_reader_fuzzer.cpp calculators/number_reader.cpp \
-//     console/fixed_format.cpp platform/extended.cpp -lmpfr -lgmp -o number_reader_fuzzer
+// libFuzzer target for the number reader: what it reads is near the correctly rounded value,
+// and what the formatter writes reads back.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
