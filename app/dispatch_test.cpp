@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ struct CommandCase {
   std::vector<KeyCode> keys;
   std::string firstRow;  // trailing spaces cut
 };
+
+void PrintTo(const CommandCase& command, std::ostream* out) {
+  *out << command.name;
+}
 
 class CommandTest : public ProgramTest, public ::testing::WithParamInterface<CommandCase> {};
 

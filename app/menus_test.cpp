@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,14 @@ struct BoxCase {
   int boxFirst, boxLast;
   std::vector<std::string> entries;  // the text between the frame's blank columns
 };
+
+// Named by the box's Alt letter, in test names and messages.
+std::string BoxName(const BoxCase& box) {
+  return std::string("Alt") + static_cast<char>(box.altLetter - 'a' + 'A');
+}
+void PrintTo(const BoxCase& box, std::ostream* out) {
+  *out << BoxName(box);
+}
 
 class MenuBoxTest : public ProgramTest, public ::testing::WithParamInterface<BoxCase> {};
 
@@ -105,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                 51,
                 79,
                 {"P-P volts to rms & peak", "Rms volts to peak & p-p", "Peak volts to rms & p-p"}},
-        BoxCase{'r', 68, 78, 54, 80, {"Explain Resonance  F6", "Calculate Resonance  "}}));
+        BoxCase{'r', 68, 78, 54, 80, {"Explain Resonance  F6", "Calculate Resonance  "}}),
+    [](const auto& info) { return BoxName(info.param); });
 
 TEST_F(MenusTest, HotLettersAreRedInBoxesAndOnTheHighlight) {
   Keys({AltKey('p')});
