@@ -276,20 +276,22 @@ TEST(TerminalWriter, TheTerminalShowsEveryCellAndColour) {
 }
 
 TEST(TerminalWriter, TheLineDrawingSetShowsTheFrame) {
-  // Bold and plain cells by turns, so that every reset leaves the line-drawing set as well.
+  // The frame and the set's other symbols. Bold and plain cells by turns, so that every reset
+  // leaves the line-drawing set as well.
   const struct {
     std::uint8_t ch;
     char32_t shown;
   } kCases[] = {
       {0xDA, U'┌'}, {0xC4, U'─'}, {0xBF, U'┐'}, {0xB3, U'│'}, {0xC0, U'└'},
       {0xD9, U'┘'}, {0xB0, U'▒'}, {'A', U'A'},  {0x82, U'?'}, {0x1B, U'?'},
+      {0xF8, U'°'}, {0xF1, U'±'}, {0xE3, U'π'}, {0x9C, U'£'}, {0xFA, U'·'},
   };
   TerminalCapabilities capabilities = Xterm();
   capabilities.utf8 = false;
   capabilities.depth = ColourDepth::Eight;
   TerminalWriter writer(capabilities);
-  VtScreen terminal(12, 2);
-  ScreenBuffer screen(12, 2);
+  VtScreen terminal(16, 2);
+  ScreenBuffer screen(16, 2);
   int x = 0;
   for (const auto& [ch, shown] : kCases) {
     screen.Put(x, 1, {ch, static_cast<std::uint8_t>(x % 2 == 0 ? 0x1F : 0x17)});
