@@ -24,7 +24,9 @@
 
 if [[ -z ${_TMUX_UNDER_DEADLINE:-} ]]; then
   export _TMUX_UNDER_DEADLINE=1
-  exec timeout -k 10 "${TMUX_DEADLINE:-100}" bash "$0" "$@"
+  # In the foreground, so that Ctrl+C and the test runner's signals to its process group
+  # still reach the script, whose trap cleans up.
+  exec timeout --foreground -k 10 "${TMUX_DEADLINE:-100}" bash "$0" "$@"
 fi
 
 TMUX_SOCKET=${TMUX_SOCKET:-ixen-e2e}
@@ -41,7 +43,10 @@ unset TMUX
 
 _tmux_exit() {
   local status=$?
-  trap - EXIT TERM INT HUP
+  # A second signal (a runner signals the whole process group, `timeout` passes it on
+  # again) must not cut the clean-up short.
+  trap '' TERM INT HUP
+  trap - EXIT
   tmux_stop
   rm -rf "$_TMUX_DIR"
   exit "$status"
