@@ -48,6 +48,6 @@ expect_terminal_back() {
   _tmux set-buffer -b shell 'zz'
   _tmux paste-buffer -p -b shell -t "$_TMUX_TARGET"
   tmux_keys Enter
-  tmux_wait_text 'read:' 5 || { fail "the shell did not read a line"; return; }
+  tmux_wait_text 'read:' || { fail "the shell did not read a line"; return; }
   expect "paste at the shell" "$(tmux_screen | grep -o 'read:.*')" 'read:zz'
 }

@@ -77,7 +77,7 @@ events_seen=0
 
 expect_event() {
   events_seen=$((events_seen + 1))
-  tmux_wait_text "#$events_seen $2" 3 2>/dev/null ||
+  tmux_wait_text "#$events_seen $2" 2>/dev/null ||
     fail "$1: expected '#$events_seen $2'; $(tmux_screen | grep "#$events_seen ")"
 }
 

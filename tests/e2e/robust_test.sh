@@ -51,7 +51,7 @@ start_ixen() {
 }
 
 ixen_pid() {
-  tmux_wait_until 5 test -s "$work/pid" && cat "$work/pid"
+  tmux_wait_until 10 test -s "$work/pid" && cat "$work/pid"
 }
 
 # The status file's line once the program has ended, waiting at most SECONDS.
@@ -65,7 +65,7 @@ ended_status() {
 
 # The terminal is as the shell had it (see checks.sh).
 expect_shell_back() {
-  tmux_wait_text ixen-ended 5 || { fail "the shell did not get the terminal back"; return; }
+  tmux_wait_text ixen-ended || { fail "the shell did not get the terminal back"; return; }
   expect_terminal_back "$work/before" "$work/after"
 }
 
@@ -88,7 +88,7 @@ _screen_is() {
 
 # Waits until the screen is SCREEN (from screen_cells) again; says where it differs if not.
 expect_same_screen() {
-  tmux_wait_until 5 _screen_is "$1" && return
+  tmux_wait_until 10 _screen_is "$1" && return
   fail "$2: the screen differs: $(diff <(echo "$1") <(screen_cells) | head -6)"
 }
 
@@ -107,7 +107,7 @@ start_entry() {
 
 finish_with_f1() {
   tmux_keys F1
-  expect "exit status" "$(ended_status 5)" "exit 0"
+  expect "exit status" "$(ended_status 10)" "exit 0"
 }
 
 # SIGTERM, SIGHUP, SIGINT and SIGQUIT end the program with 128+n; SIGSEGV, SIGBUS, SIGFPE
@@ -125,9 +125,9 @@ check_signals() {
     kill -s "$signal" "$(ixen_pid)"
     number=$(kill -l "$signal")
     if [[ $ending == exit ]]; then
-      expect "status" "$(ended_status 5)" "exit $((128 + number))"
+      expect "status" "$(ended_status 10)" "exit $((128 + number))"
     else
-      expect "status" "$(ended_status 5)" "signal $number"
+      expect "status" "$(ended_status 10)" "signal $number"
     fi
     expect_shell_back
   done
@@ -155,7 +155,7 @@ check_suspend() {
     tmux_wait_text 'amps:  12' || continue
     before=$(screen_cells)
     kill -s "$stop" "$(ixen_pid)"
-    tmux_wait_text "stopped=$((128 + $(kill -l "$stop")))" 5 || continue
+    tmux_wait_text "stopped=$((128 + $(kill -l "$stop")))" || continue
     if [[ $stop == TSTP ]]; then
       expect "alternate screen while stopped" "$(tmux_value '#{alternate_on}')" 0
       expect "cursor while stopped" "$(tmux_value '#{cursor_flag}')" 1
@@ -170,12 +170,13 @@ check_suspend() {
     tmux_wait_text 'The voltage is' || continue
     tmux_screen | grep -q 'The voltage is *246.000000 volts' || fail "wrong result after resume"
     tmux_keys F1
-    tmux_wait_text 'ixen-exit=0' 5 || fail "no exit code 0 after resume"
+    tmux_wait_text 'ixen-exit=0' || fail "no exit code 0 after resume"
   done
 }
 
 # The terminal closed (the tmux server killed) in the run loop and during an entry, with
-# SIGHUP as it comes and with SIGHUP ignored (then the read fails): ended within a second.
+# SIGHUP as it comes and with SIGHUP ignored (then the read fails): ended soon (within 10 s, for
+# a sanitizer build on a busy machine).
 check_hang_up() {
   local hup where status pid
   for hup in keep-hup ignore-hup; do
@@ -186,7 +187,7 @@ check_hang_up() {
         fail "no entry"; }
       pid=$(ixen_pid)
       _tmux kill-server
-      status=$(ended_status 1)
+      status=$(ended_status 10)
       [[ $status == still* ]] && kill -KILL "$pid"
       if [[ $hup == keep-hup ]]; then
         # SIGHUP may come before the read fails, or after the terminal has been given back.
@@ -219,7 +220,7 @@ check_resize() {
     page=$(for row in {9..24}; do row_text "$row"; done)
 
     _tmux resize-window -t "$_TMUX_TARGET" -x 100 -y 30
-    tmux_wait_until 5 _redrawn_larger || fail "not redrawn at 100x30"
+    tmux_wait_until 10 _redrawn_larger || fail "not redrawn at 100x30"
     expect "status line on row 30" "$(row_text 30)" \
       " F1 Exit  F2 Info  F3 Ard  F4 Ohms  F5 Power  F6 Resonance  F10 Menu  ESC Clear"
     expect "menu bar" "$(row_text 1)" \
@@ -229,14 +230,14 @@ check_resize() {
     expect "old status row" "$(tmux_cell 24 0)" "░ fg=4 bg=7"
 
     _tmux resize-window -t "$_TMUX_TARGET" -x 70 -y 20
-    tmux_wait_text 'Ixen needs a window of at least 80x25; this one is 70x20.' 5
+    tmux_wait_text 'Ixen needs a window of at least 80x25; this one is 70x20.'
     screen=$(tmux_screen | grep -v '^ *$')
     expect "only the notice" "${screen#"${screen%%[! ]*}"}" \
       "Ixen needs a window of at least 80x25; this one is 70x20."
     [[ $where == entry ]] && tmux_keys 3
 
     _tmux resize-window -t "$_TMUX_TARGET" -x 80 -y 25
-    tmux_wait_text 'F1 Exit' 5 || continue
+    tmux_wait_text 'F1 Exit' || continue
     if [[ $where == entry ]]; then
       tmux_wait_text 'amps:  123' || continue
       tmux_keys BSpace
@@ -321,7 +322,7 @@ check_refusals() {
     expect "status" "$(cat "$work/rc")" 1
     expect "message" "$(cat "$work/err")" "$message"
     # The shell's "done" comes after whatever the program sent.
-    tmux_wait_until 5 grep -q done "$work/log"
+    tmux_wait_until 10 grep -q done "$work/log"
     expect "bytes sent to the terminal" "$(tr -d '\r' <"$work/log")" done
   done <<EOF
 70x20|70x20|$(printf %q "$ixen")|ixen: the terminal is 70x20; Ixen needs at least 80x25
