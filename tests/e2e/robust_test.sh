@@ -41,6 +41,8 @@ PERL
 # afterwards the shell reads one line, to show how a paste reaches it.
 start_ixen() {
   local width=$1 height=$2 hup=${3:-keep-hup} command
+  # The last case's processes are gone before its files go.
+  tmux_stop
   rm -f "$work"/pid "$work"/status "$work"/before "$work"/after
   command=$(printf 'cd %q; stty -g >before; perl run.pl . %q %q; stty -g >after; ' \
     "$work" "$hup" "$ixen")
@@ -145,6 +147,7 @@ check_suspend() {
     # The terminal may still be raw after SIGSTOP, so the go-ahead for fg is a file.
     command+='i=0; until [ -e go ] || [ $((i += 1)) -gt 400 ]; do sleep 0.05; done; fg; '
     command+='echo ixen-exit=$?'
+    tmux_stop
     rm -f "$work/pid" "$work/go"
     tmux_start 80 25 "bash -c $(printf %q "set -m; $command")"
     tmux_wait_text 'F1 Exit' || { fail "the program did not start"; continue; }
@@ -188,7 +191,11 @@ check_hang_up() {
       pid=$(ixen_pid)
       _tmux kill-server
       status=$(ended_status 10)
-      [[ $status == still* ]] && kill -KILL "$pid"
+      if [[ $status == still* ]]; then
+        echo "server $(kill -0 "$_TMUX_SERVER" 2>&1 && echo alive || echo gone); the pane's processes:"
+        ps -o pid,stat,wchan:24,args -s "$_TMUX_PANE"
+        kill -KILL "$pid"
+      fi
       if [[ $hup == keep-hup ]]; then
         # SIGHUP may come before the read fails, or after the terminal has been given back.
         [[ $status =~ ^(exit 129|exit 1|signal 1)$ ]] || fail "status: $status"
@@ -313,6 +320,7 @@ check_refusals() {
   expect "status" "$?" 1
   while IFS='|' read -r name size command message; do
     check_context=$name
+    tmux_stop
     rm -f "$work/log" "$work/err" "$work/rc"
     tmux_start "${size%x*}" "${size#*x}" \
       "stty -echo; read -r _; cd $(printf %q "$work"); $command 2>err; echo \$? >rc; echo done"
