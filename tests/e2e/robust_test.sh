@@ -38,14 +38,16 @@ rename("$dir/status.new", "$dir/status");
 PERL
 
 # Ixen in a WIDTHxHEIGHT pane, between two shell steps that record the terminal modes;
-# afterwards the shell reads one line, to show how a paste reaches it.
+# afterwards the shell reads one line, to show how a paste reaches it. ASAN_OPTIONS, when set,
+# is the program's.
 start_ixen() {
   local width=$1 height=$2 hup=${3:-keep-hup} command
   # The last case's processes are gone before its files go.
   tmux_stop
   rm -f "$work"/pid "$work"/status "$work"/before "$work"/after
-  command=$(printf 'cd %q; stty -g >before; perl run.pl . %q %q; stty -g >after; ' \
-    "$work" "$hup" "$ixen")
+  command=$(printf 'cd %q; stty -g >before; env ASAN_OPTIONS=%q perl run.pl . %q %q; ' \
+    "$work" "${ASAN_OPTIONS:-}" "$hup" "$ixen")
+  command+='stty -g >after; '
   # shellcheck disable=SC2016 # expanded by the pane's shell
   command+='echo ixen-ended; IFS= read -r line; printf "read:%s\n" "$line" | cat -v'
   tmux_start "$width" "$height" "$command"
@@ -182,6 +184,10 @@ check_suspend() {
 # a sanitizer build on a busy machine).
 check_hang_up() {
   local hup where status pid
+  # In a sanitizer build, LeakSanitizer's check at exit (which stops the threads with ptrace)
+  # hangs when the signals of the hang-up reach the process group meanwhile: on two cores in
+  # 7 of 8 runs. The check is left out here; every other case keeps it.
+  local ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
   for hup in keep-hup ignore-hup; do
     for where in loop entry; do
       check_context="terminal closed in the $where, $hup"
