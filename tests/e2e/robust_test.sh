@@ -329,15 +329,15 @@ check_refusals() {
     tmux_stop
     rm -f "$work/log" "$work/err" "$work/rc"
     tmux_start "${size%x*}" "${size#*x}" \
-      "stty -echo; read -r _; cd $(printf %q "$work"); $command 2>err; echo \$? >rc; echo done"
+      "stty -echo; read -r _; cd $(printf %q "$work"); $command 2>err; echo \$? >rc; echo shell-after"
     _tmux pipe-pane -o -t "$_TMUX_TARGET" "cat >$(printf %q "$work/log")"
     tmux_keys Enter
-    tmux_wait_text done || continue
+    tmux_wait_text shell-after || continue
     expect "status" "$(cat "$work/rc")" 1
     expect "message" "$(cat "$work/err")" "$message"
-    # The shell's "done" comes after whatever the program sent.
-    tmux_wait_until 10 grep -q done "$work/log"
-    expect "bytes sent to the terminal" "$(tr -d '\r' <"$work/log")" done
+    # The shell's line comes after whatever the program sent.
+    tmux_wait_until 10 grep -q shell-after "$work/log"
+    expect "bytes sent to the terminal" "$(tr -d '\r' <"$work/log")" shell-after
   done <<EOF
 70x20|70x20|$(printf %q "$ixen")|ixen: the terminal is 70x20; Ixen needs at least 80x25
 TERM unset|80x25|env -u TERM $(printf %q "$ixen")|ixen: TERM is not set, so the terminal type is unknown
