@@ -36,14 +36,19 @@ row_text() {
   tmux_screen | sed -n "$1p" | LC_ALL=C.UTF-8 sed -E 's/(░| )*$//'
 }
 
-# The terminal is as the shell had it before the program: main screen, cursor shown, mouse
-# reports off, the stty modes in files BEFORE and AFTER the same, and bracketed paste off (a
-# paste reaches the shell as plain text: its next step reads a line and shows "read:LINE").
-expect_terminal_back() {
+# The screen modes are the shell's again: main screen, cursor shown, mouse reports off.
+expect_screen_modes_back() {
   expect "alternate screen" "$(tmux_value '#{alternate_on}')" 0
   expect "cursor" "$(tmux_value '#{cursor_flag}')" 1
   expect "mouse reports" \
     "$(tmux_value '#{mouse_button_flag}#{mouse_any_flag}#{mouse_sgr_flag}')" 000
+}
+
+# The terminal is as the shell had it before the program: main screen, cursor shown, mouse
+# reports off, the stty modes in files BEFORE and AFTER the same, and bracketed paste off (a
+# paste reaches the shell as plain text: its next step reads a line and shows "read:LINE").
+expect_terminal_back() {
+  expect_screen_modes_back
   [[ $(<"$1") == "$(<"$2")" ]] || fail "terminal modes differ after exit"
   _tmux set-buffer -b shell 'zz'
   _tmux paste-buffer -p -b shell -t "$_TMUX_TARGET"

@@ -14,8 +14,7 @@ source "$(dirname "$0")/../checks.sh"
 ixen=$(realpath "$1")
 shift
 [[ -x $ixen ]] || { echo "no program at $ixen"; exit 1; }
-work=$(mktemp -d)
-trap 'tmux_stop; rm -rf "$work"' EXIT
+work=$TMUX_WORK
 export LC_ALL=C.UTF-8
 
 # Runs the command with its pid in ./pid; when it ends, writes "exit N" or "signal N" to
@@ -35,14 +34,15 @@ rename('status.new', 'status');
 PERL
 
 # Ixen in an 80x25 pane, after the shell steps in SETUP, with the environment assignments
-# that follow; "ixen-ended" is printed where the cursor is once it has ended. Started once
-# START_TEXT shows.
+# that follow; "ixen-ended" is printed where the cursor is once it has ended, and the shell
+# then waits for a line, so that the terminal's modes are read from a live pane. Started
+# once START_TEXT shows.
 START_TEXT='F1 Exit'
 start_ixen() {
   local setup=$1 command
   shift
   rm -f "$work/pid" "$work/status"
-  command=$(printf 'cd %q; ulimit -c 0; %s env %s perl run.pl %q; printf "ixen-ended\\n"; sleep 60' \
+  command=$(printf 'cd %q; ulimit -c 0; %s env %s perl run.pl %q; printf "ixen-ended\\n"; read -r' \
     "$work" "$setup" "$*" "$ixen")
   tmux_start 80 25 "$command"
   tmux_wait_text "$START_TEXT" || { fail "the program did not start"; return 1; }
@@ -87,17 +87,15 @@ key_until_text() {
   return 1
 }
 
-expect_terminal_back() {
+expect_shell_back() {
   tmux_wait_text ixen-ended 5 || { fail "the shell did not get the terminal back"; return; }
-  expect "alternate screen" "$(tmux_value '#{alternate_on}')" 0
-  expect "cursor" "$(tmux_value '#{cursor_flag}')" 1
-  expect "mouse modes" "$(tmux_value '#{mouse_button_flag}#{mouse_any_flag}#{mouse_sgr_flag}')" 000
+  expect_screen_modes_back
 }
 
 finish_with_f1() {
   tmux_keys F1
   expect "status" "$(wait_file status 5)" "exit 0"
-  expect_terminal_back
+  expect_shell_back
 }
 
 # Find Voltage, with 2 and 3: shows that the box was open and the entry empty.
@@ -156,7 +154,7 @@ check_open_paste() {
   send_bytes $'\e[200~abc'
   key_until_text F1 ixen-ended
   expect "status" "$(wait_file status 5)" "exit 0"
-  expect_terminal_back
+  expect_shell_back
 }
 
 # An arrow key whose ESC comes 300 ms before the rest: by default the Esc key, which closes
@@ -270,7 +268,7 @@ check_signals() {
     else
       expect "status" "$(wait_file status 5)" "signal $number"
     fi
-    expect_terminal_back
+    expect_shell_back
   done
 }
 
