@@ -15,6 +15,7 @@
 #include <random>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -56,7 +57,9 @@ bool Same(Extended software, long double hardware) {
 
 enum class Kind { Add, Subtract, Multiply, Divide, Root };
 
-Extended Compute(Kind kind, Extended a, Extended b) {
+// The same operation on the type under test and on the hardware's reference.
+template <typename Value>
+Value Compute(Kind kind, Value a, Value b) {
   switch (kind) {
     case Kind::Add:
       return a + b;
@@ -69,23 +72,11 @@ Extended Compute(Kind kind, Extended a, Extended b) {
     case Kind::Root:
       break;
   }
-  return Sqrt(a);
-}
-
-long double Compute(Kind kind, long double a, long double b) {
-  switch (kind) {
-    case Kind::Add:
-      return a + b;
-    case Kind::Subtract:
-      return a - b;
-    case Kind::Multiply:
-      return a * b;
-    case Kind::Divide:
-      return a / b;
-    case Kind::Root:
-      break;
+  if constexpr (std::is_same_v<Value, long double>) {
+    return std::sqrt(a);
+  } else {
+    return Sqrt(a);
   }
-  return std::sqrt(a);
 }
 
 std::string Describe(Kind kind, Extended a, Extended b) {

@@ -15,23 +15,8 @@ ixen=$(realpath "$1")
 shift
 [[ -x $ixen ]] || { echo "no program at $ixen"; exit 1; }
 work=$TMUX_WORK
+run_status=$(realpath "$(dirname "$0")")/run_status.pl
 export LC_ALL=C.UTF-8
-
-# Runs the command with its pid in ./pid; when it ends, writes "exit N" or "signal N" to
-# ./status.
-cat >"$work/run.pl" <<'PERL'
-use strict;
-my $pid = fork() // die "fork: $!";
-if ($pid == 0) { exec(@ARGV) or die "exec: $!"; }
-open(my $file, '>', 'pid.new') or die; print $file $pid; close $file;
-rename('pid.new', 'pid');
-waitpid($pid, 0);
-my $status = $?;
-open($file, '>', 'status.new') or die;
-print $file (($status & 127) ? 'signal ' . ($status & 127) : 'exit ' . ($status >> 8));
-close $file;
-rename('status.new', 'status');
-PERL
 
 # Ixen in an 80x25 pane, after the shell steps in SETUP, with the environment assignments
 # that follow; "ixen-ended" is printed where the cursor is once it has ended, and the shell
@@ -42,8 +27,9 @@ start_ixen() {
   local setup=$1 command
   shift
   rm -f "$work/pid" "$work/status"
-  command=$(printf 'cd %q; ulimit -c 0; %s env %s perl run.pl %q; printf "ixen-ended\\n"; read -r' \
-    "$work" "$setup" "$*" "$ixen")
+  command=$(printf 'cd %q; ulimit -c 0; %s env %s perl %q . keep-hup %q; ' \
+    "$work" "$setup" "$*" "$run_status" "$ixen")
+  command+='printf "ixen-ended\\n"; read -r'
   tmux_start 80 25 "$command"
   tmux_wait_text "$START_TEXT" || { fail "the program did not start"; return 1; }
 }

@@ -11,31 +11,11 @@ ixen=$(realpath "$1")
 shift
 [[ -x $ixen ]] || { echo "no program at $ixen"; exit 1; }
 work=$TMUX_WORK
+run_status=$(realpath "$(dirname "$0")")/run_status.pl
 export LC_ALL=C.UTF-8
 # shellcheck source=tests/checks.sh
 source "$(dirname "$0")/../checks.sh"
 
-# Runs a command with its pid in $work/pid; when it ends, writes "exit N" or "signal N" to
-# $work/status. The wrapper outlives a hang-up, to report it; with ignore-hup the command
-# starts with SIGHUP ignored.
-cat >"$work/run.pl" <<'PERL'
-use strict;
-my ($dir, $hup, @command) = @ARGV;
-my $pid = fork() // die "fork: $!";
-if ($pid == 0) {
-  $SIG{HUP} = 'IGNORE' if $hup eq 'ignore-hup';
-  exec(@command) or die "exec: $!";
-}
-$SIG{HUP} = 'IGNORE';
-open(my $file, '>', "$dir/pid.new") or die; print $file $pid; close $file;
-rename("$dir/pid.new", "$dir/pid");
-waitpid($pid, 0);
-my $status = $?;
-open($file, '>', "$dir/status.new") or die;
-print $file (($status & 127) ? "signal " . ($status & 127) : "exit " . ($status >> 8));
-close $file;
-rename("$dir/status.new", "$dir/status");
-PERL
 
 # Ixen in a WIDTHxHEIGHT pane, between two shell steps that record the terminal modes;
 # afterwards the shell reads one line, to show how a paste reaches it. ASAN_OPTIONS, when set,
@@ -45,8 +25,8 @@ start_ixen() {
   # The last case's processes are gone before its files go.
   tmux_stop
   rm -f "$work"/pid "$work"/status "$work"/before "$work"/after
-  command=$(printf 'cd %q; stty -g >before; env ASAN_OPTIONS=%q perl run.pl . %q %q; ' \
-    "$work" "${ASAN_OPTIONS:-}" "$hup" "$ixen")
+  command=$(printf 'cd %q; stty -g >before; env ASAN_OPTIONS=%q perl %q . %q %q; ' \
+    "$work" "${ASAN_OPTIONS:-}" "$run_status" "$hup" "$ixen")
   command+='stty -g >after; '
   # shellcheck disable=SC2016 # expanded by the pane's shell
   command+='echo ixen-ended; IFS= read -r line; printf "read:%s\n" "$line" | cat -v'
