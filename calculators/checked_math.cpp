@@ -23,8 +23,8 @@ Checked Multiply(const Checked& left, const Checked& right) {
 
 Checked Divide(const Checked& dividend, const Checked& divisor) {
   if (const Fault fault = FirstFault(dividend, divisor); fault != Fault::None) return fault;
-  if (divisor.value == 0) {
-    return dividend.value == 0 ? Fault::ZeroByZero : Fault::DivisionByZero;
+  if (divisor.value.IsZero()) {
+    return dividend.value.IsZero() ? Fault::ZeroByZero : Fault::DivisionByZero;
   }
   return InRange(dividend.value / divisor.value);
 }

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "console/fixed_format.h"
+#include "platform/colours.h"
 #include "screen/bound_console_test.h"
 
 namespace ixen {
 namespace {
 
 constexpr std::string_view kPrompt = "      Input the current in amps:  ";
-constexpr std::uint8_t kGrey = 0x07;
 
 // Entries are read inside the output area, as the calculators read them.
 class EntryTest : public ::testing::Test {
@@ -93,7 +93,7 @@ TEST_F(EntryTest, AsksAgainAfterAWordThatIsNotAnAcceptedNumber) {
   int row = 1;
   for (const Bad& b : bad) {
     EXPECT_EQ(Row(row), std::string(kPrompt) + b.line);
-    EXPECT_EQ(RowAttributes(row), std::vector<std::uint8_t>(Row(row).size(), kGrey));
+    EXPECT_EQ(RowAttributes(row), std::vector<std::uint8_t>(Row(row).size(), kLightGrey));
     ++row;
     EXPECT_EQ(Row(row), b.message);
     EXPECT_EQ(RowAttributes(row), std::vector<std::uint8_t>(b.message.size(), kLightRed));
@@ -102,7 +102,7 @@ TEST_F(EntryTest, AsksAgainAfterAWordThatIsNotAnAcceptedNumber) {
   EXPECT_EQ(Row(row), std::string(kPrompt) + "-4");
   EXPECT_EQ(Row(row + 1), "");
   EXPECT_EQ(CursorRow(), row + 2);
-  EXPECT_EQ(bound_.console.Attribute(), kGrey);
+  EXPECT_EQ(bound_.console.Attribute(), kLightGrey);
 }
 
 TEST_F(EntryTest, WriteFixedFillsANineteenColumnFieldWithoutALineEnd) {

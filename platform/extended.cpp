@@ -77,7 +77,7 @@ class Temporary {
   mpfr_ptr get() { return value_; }
 
   // The value, which the operation has rounded into the extended range already.
-  Extended Get() const {
+  Extended Value() const {
     const int kind = mpfr_custom_get_kind(value_);
     const std::uint16_t sign = kind < 0 ? Extended::kSignBit : 0;
     switch (kind < 0 ? -kind : kind) {
@@ -123,7 +123,7 @@ Extended Rounded(Operation operation) {
   Temporary result;
   const int ternary = operation(result.get(), TheRounding);
   mpfr_subnormalize(result.get(), ternary, TheRounding);
-  return result.Get();
+  return result.Value();
 }
 
 template <auto Function>
