@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "platform/memory_machine.h"
 #include "platform/terminal/input_parser.h"
 
 namespace ixen {
@@ -38,20 +39,10 @@ struct Frame {
 };
 
 // The input, one step at a time: a byte chooses the kind of step and the bytes after it are
-// its content.
-class FuzzMachine : public Machine {
+// its content. The rest of the machine is the one in memory, 80x25 in colour.
+class FuzzMachine : public MemoryMachine {
  public:
-  FuzzMachine(const std::uint8_t* data, std::size_t size)
-      : Machine(80, 25), data_(data), size_(size) {}
-
-  bool CursorShown() const { return cursorVisible_; }
-
-  VideoMode Mode() const override { return VideoMode::Colour; }
-  void Flush() override {}
-  void SetCursorVisible(bool visible) override { cursorVisible_ = visible; }
-  void ToneOn(unsigned) override {}
-  void ToneOff() override {}
-  void Wait(unsigned) override {}
+  FuzzMachine(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
 
  protected:
   InputEvent ReadInput() override {
@@ -113,7 +104,6 @@ class FuzzMachine : public Machine {
   std::size_t at_ = 0;
   InputParser parser_;
   std::optional<Frame> startUp_;
-  bool cursorVisible_ = true;
 };
 
 }  // namespace
@@ -129,6 +119,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int x = 0; x < screen.Width(); ++x)
       Check(screen.At(x, y) == Cell{' ', 0x07});
   }
-  Check(machine.CursorShown());
+  Check(machine.CursorVisible());
   return 0;
 }

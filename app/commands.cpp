@@ -72,10 +72,15 @@ constexpr auto kStatusLine = std::to_array<StatusRow>({
     {"~ESC~ Clear", cmClearOutput},
 });
 
+// The key the item's label names.
+KeyCode KeyOf(const StatusRow& row) {
+  return KeyNamed(MarkedText(row.text));
+}
+
 // The key of the status item that gives the command, or 0.
 KeyCode StatusKeyOf(Command command) {
   for (const StatusRow& row : kStatusLine) {
-    if (row.command == command) return KeyNamed(MarkedText(row.text));
+    if (row.command == command) return KeyOf(row);
   }
   return 0;
 }
@@ -107,9 +112,7 @@ Menu BuildMenuTree() {
 StatusDef BuildStatusDef() {
   StatusDef def;
   for (const StatusRow& row : kStatusLine) {
-    def.items.push_back({.text = std::string(row.text),
-                         .key = KeyNamed(MarkedText(row.text)),
-                         .command = row.command});
+    def.items.push_back({.text = std::string(row.text), .key = KeyOf(row), .command = row.command});
   }
   return def;
 }

@@ -23,11 +23,6 @@ void PrintTo(const CommandCase& command, std::ostream* out) {
 
 class CommandTest : public ProgramTest, public ::testing::WithParamInterface<CommandCase> {};
 
-std::string Trimmed(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
 TEST_P(CommandTest, KeysReachTheirPage) {
   for (const KeyCode key : GetParam().keys)
     machine_.PushKey(key);

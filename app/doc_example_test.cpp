@@ -20,11 +20,6 @@ struct Example {
   std::vector<std::string> picture;  // the output area's rows, trailing spaces cut
 };
 
-std::string Trimmed(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
 Example ReadExample() {
   std::ifstream file(IXEN_DOC);
   Example example;
@@ -41,19 +36,16 @@ Example ReadExample() {
 }
 
 // "Alt+R" and "Enter" are those keys; any other word is typed character by character.
-std::vector<KeyCode> KeysFor(const std::vector<std::string>& words) {
-  std::vector<KeyCode> keys;
+void PushWords(MemoryMachine& machine, const std::vector<std::string>& words) {
   for (const std::string& word : words) {
     if (word.size() == 5 && word.starts_with("Alt+")) {
-      keys.push_back(AltKey(word[4]));
+      machine.PushKey(AltKey(word[4]));
     } else if (word == "Enter") {
-      keys.push_back(kKeyEnter);
+      machine.PushKey(kKeyEnter);
     } else {
-      for (const char c : word)
-        keys.push_back(KeyForChar(static_cast<std::uint8_t>(c)));
+      machine.PushText(word);
     }
   }
-  return keys;
 }
 
 using DocExampleTest = ProgramTest;
@@ -64,8 +56,7 @@ TEST_F(DocExampleTest, TheWorkedExampleShowsWhatTheProgramShows) {
       << "no line starting '" << kKeysLine << "' in " << IXEN_DOC;
   ASSERT_EQ(example.picture.size(), 16u)
       << "the picture should hold the 16 rows of the output area";
-  for (const KeyCode key : KeysFor(example.keyWords))
-    machine_.PushKey(key);
+  PushWords(machine_, example.keyWords);
   RunUntilInputEnds();
   for (int row = 9; row <= 24; ++row) {
     EXPECT_EQ(Trimmed(Row(row, 5, 75)), example.picture[row - 9]) << "screen row " << row;

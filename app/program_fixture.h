@@ -14,6 +14,12 @@
 
 namespace ixen {
 
+// The text without its trailing spaces.
+inline std::string Trimmed(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
 // The program on the in-memory machine, started up as main starts it. Screen positions in
 // the helpers are 1-based columns and rows, as on the page.
 class ProgramTest : public ::testing::Test {

@@ -101,8 +101,9 @@ void CheckOutsideUnchanged(const ScreenBuffer& screen, const Window& window) {
 void CheckEcho(const Console& console, const ScreenBuffer& screen, const Window& window,
                std::size_t prompt, const std::string& line) {
   const std::size_t width = static_cast<std::size_t>(window.Width());
-  const std::size_t cells = width * static_cast<std::size_t>(window.Height());
-  if ((prompt + Console::kMaxLineLength) / width + 1 >= cells / width) return;
+  const std::size_t rows = static_cast<std::size_t>(window.Height());
+  if ((prompt + Console::kMaxLineLength) / width + 1 >= rows) return;
+  const std::size_t cells = width * rows;
   for (std::size_t i = 0; i < cells; ++i) {
     const int x = window.left - 1 + static_cast<int>(i % width);
     const int y = window.top - 1 + static_cast<int>(i / width);

@@ -85,7 +85,7 @@ Event Application::GetEvent() {
 
 void Application::HandleEvent(Event& event) {
   if (event.what == evCommand) {
-    if (event.command != cmMenu && menuBar_->Active()) menuBar_->CloseAll();
+    if (event.command != cmMenu) CloseMenus();
     if (event.command == cmQuit) {
       quit_ = true;
       event.Clear();

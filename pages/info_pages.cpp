@@ -42,11 +42,11 @@ constexpr std::array kAuthorPage = {
 }  // namespace
 
 void ShowProgramInfo() {
-  WritePage(kLightGrey, kProgramPage);
+  WritePage(kLightGrey, {kProgramPage});
 }
 
 void ShowAuthorInfo() {
-  WritePage(kLightGrey, kAuthorPage);
+  WritePage(kLightGrey, {kAuthorPage});
 }
 
 }  // namespace ixen

@@ -22,29 +22,25 @@ constexpr std::array kAsteriskExplanation = {
     Line(kAsteriskAnswer1), Line(kAsteriskAnswer2),  Line(kDashLine),
 };
 
-constexpr auto kOhmsLawPage = Joined(
-    std::array{
-        Line(kDashLine),
-        Colour(kLightBlue),
-        Line("  What is the Ohms Law?                                              "),
-        Line(kBlankLine),
-        Line("  Ohms Law states that Voltage is equal to the product of the current"),
-        Line("  and the resistance.  The mathematical expression is V=I*R  where   "),
-        Line("  V is the voltage, I is the current, and R is the resistance.       "),
-    },
-    kAsteriskExplanation, std::array{Colour(kYellow), Line(kSignature)});
+constexpr std::array kOhmsLaw = {
+    Line(kDashLine),
+    Colour(kLightBlue),
+    Line("  What is the Ohms Law?                                              "),
+    Line(kBlankLine),
+    Line("  Ohms Law states that Voltage is equal to the product of the current"),
+    Line("  and the resistance.  The mathematical expression is V=I*R  where   "),
+    Line("  V is the voltage, I is the current, and R is the resistance.       "),
+};
 
-constexpr auto kPowerLawPage = Joined(
-    std::array{
-        Line(kDashLine),
-        Colour(kYellow),
-        Line("  What is the Power Law?                                             "),
-        Line(kBlankLine),
-        Line("  The power law states that power is equal to the product of voltage "),
-        Line("  and current.  The mathematical expression is P=V*I  where P is     "),
-        Line("  power in watts, V is voltage in volts,  and I is current in amps.  "),
-    },
-    kAsteriskExplanation, std::array{Colour(kBrown), Line(kSignature)});
+constexpr std::array kPowerLaw = {
+    Line(kDashLine),
+    Colour(kYellow),
+    Line("  What is the Power Law?                                             "),
+    Line(kBlankLine),
+    Line("  The power law states that power is equal to the product of voltage "),
+    Line("  and current.  The mathematical expression is P=V*I  where P is     "),
+    Line("  power in watts, V is voltage in volts,  and I is current in amps.  "),
+};
 
 constexpr std::array kResonancePage = {
     Line(kDashLine),
@@ -67,18 +63,24 @@ constexpr std::array kResonancePage = {
     Line("  These are Ardlemy Vrel's definitions.    10 October 1991          "),
 };
 
+// The law, the asterisk explanation, then the signature in its colour.
+void WriteLawPage(std::span<const PageStep> law, int signatureColour) {
+  const std::array signature = {Colour(signatureColour), Line(kSignature)};
+  WritePage(kLightGrey, {law, kAsteriskExplanation, signature});
+}
+
 }  // namespace
 
 void ShowOhmsLawHelp() {
-  WritePage(kLightGrey, kOhmsLawPage);
+  WriteLawPage(kOhmsLaw, kYellow);
 }
 
 void ShowPowerLawHelp() {
-  WritePage(kLightGrey, kPowerLawPage);
+  WriteLawPage(kPowerLaw, kBrown);
 }
 
 void ShowResonanceHelp() {
-  WritePage(kLightGrey, kResonancePage);
+  WritePage(kLightGrey, {kResonancePage});
 }
 
 }  // namespace ixen

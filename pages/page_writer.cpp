@@ -26,11 +26,12 @@ void WriteStep(Console& console, const PageStep& step) {
 
 }  // namespace
 
-void WritePage(int colour, std::span<const PageStep> steps) {
+void WritePage(int colour, std::initializer_list<std::span<const PageStep>> parts) {
   OpenPage(colour);
   Console& console = TheConsole();
-  for (const PageStep& step : steps) {
-    WriteStep(console, step);
+  for (const std::span<const PageStep> steps : parts) {
+    for (const PageStep& step : steps)
+      WriteStep(console, step);
   }
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <algorithm>
-#include <array>
-#include <cstddef>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -39,16 +37,7 @@ constexpr PageStep Version() {
   return {PageStep::Kind::kVersion, {}, 0};
 }
 
-// The steps of several parts, one after the other, as one page.
-template <std::size_t... Sizes>
-constexpr std::array<PageStep, (Sizes + ...)> Joined(const std::array<PageStep, Sizes>&... parts) {
-  std::array<PageStep, (Sizes + ...)> steps{};
-  std::size_t next = 0;
-  ((std::copy(parts.begin(), parts.end(), steps.begin() + next), next += Sizes), ...);
-  return steps;
-}
-
-// Opens a page in `colour`, then writes its steps in order.
-void WritePage(int colour, std::span<const PageStep> steps);
+// Opens a page in `colour`, then writes the steps of its parts in order.
+void WritePage(int colour, std::initializer_list<std::span<const PageStep>> parts);
 
 }  // namespace ixen
