@@ -1,7 +1,6 @@
 #include "platform/terminal/signals.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <unistd.h>
 
 #include <array>
@@ -9,6 +8,9 @@
 #include <csignal>
 #include <cstdint>
 #include <stdexcept>
+#include <string_view>
+
+#include "platform/terminal/write_all.h"
 
 namespace ixen {
 namespace {
@@ -72,20 +74,11 @@ void ForEachHandled(Act act) {
 
 // Only async-signal-safe calls from here to the handlers' end. The descriptor is made
 // non-blocking only for the write: its flags are the shell's too.
-void WriteWithoutBlocking(const char* bytes, std::size_t left) {
+void WriteWithoutBlocking(std::string_view bytes) {
   const int flags = fcntl(STDOUT_FILENO, F_GETFL);
   if (flags != -1) fcntl(STDOUT_FILENO, F_SETFL, flags | O_NONBLOCK);
-  for (int tries = 0; left > 0 && tries < kMostWriteTries; ++tries) {
-    const ssize_t written = write(STDOUT_FILENO, bytes, left);
-    if (written > 0) {
-      bytes += written;
-      left -= static_cast<std::size_t>(written);
-    } else if (written == 0 || (errno != EAGAIN && errno != EINTR)) {
-      break;
-    } else {
-      pollfd out{.fd = STDOUT_FILENO, .events = POLLOUT, .revents = 0};
-      poll(&out, 1, kWriteWaitMs);
-    }
+  for (int tries = 0; !bytes.empty() && tries < kMostWriteTries; ++tries) {
+    if (!WriteStep(STDOUT_FILENO, bytes, kWriteWaitMs)) break;
   }
   if (flags != -1) fcntl(STDOUT_FILENO, F_SETFL, flags);
 }
@@ -93,7 +86,7 @@ void WriteWithoutBlocking(const char* bytes, std::size_t left) {
 void GiveBack() {
   if (state.taken == 0) return;
   state.taken = 0;
-  WriteWithoutBlocking(state.leave.data(), state.leave.size());
+  WriteWithoutBlocking(state.leave);
   tcsetattr(STDIN_FILENO, TCSANOW, &state.modes);
 }
 

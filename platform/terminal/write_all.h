@@ -10,4 +10,10 @@ namespace ixen {
 // descriptor fails for good; what went out before then is all there is.
 bool WriteAll(int fd, std::string_view bytes);
 
+// One step of the above: a write, whose bytes leave the front of `bytes`, or, when the
+// descriptor has no room, a wait of up to `waitMs` (-1: however long it takes) for some.
+// Returns false when the descriptor fails for good. It makes only async-signal-safe calls,
+// so that a signal handler can write with it, bounding the steps itself.
+bool WriteStep(int fd, std::string_view& bytes, int waitMs);
+
 }  // namespace ixen
