@@ -22,8 +22,7 @@ InputEvent Machine::NextEvent() {
 void Machine::Resized(int width, int height) {
   const int oldWidth = screen_.Width();
   const int oldHeight = screen_.Height();
-  if (width == oldWidth && height == oldHeight) return;
-  screen_.Resize(width, height);
+  if (!screen_.Resize(width, height)) return;
   if (resizeHandler_) resizeHandler_(oldWidth, oldHeight);
   Flush();
 }

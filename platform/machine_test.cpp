@@ -107,5 +107,18 @@ TEST(Machine, ResizeKeepsTheCellsInsideAndTellsTheHandlerTheOldSize) {
   EXPECT_EQ(machine.Screen().At(3, 4), (Cell{'y', 0x1E}));
 }
 
+TEST(Machine, WindowsBeyondTheLargestGridAreOneSize) {
+  MemoryMachine machine;
+  int calls = 0;
+  machine.SetResizeHandler([&](int, int) { ++calls; });
+  machine.PushResize(5000, 2000);
+  machine.PushResize(6000, 3000);
+  machine.PushKey(kKeyF1);
+
+  EXPECT_EQ(machine.NextKey(), kKeyF1);
+  EXPECT_EQ(calls, 1) << "the grid kept did not change at the second step";
+  EXPECT_EQ(machine.Screen().Width(), ScreenBuffer::kMostColumns);
+}
+
 }  // namespace
 }  // namespace ixen

@@ -23,13 +23,15 @@ void ScreenBuffer::Put(int x, int y, Cell cell) {
   if (Contains(x, y)) cells_[Index(x, y)] = cell;
 }
 
-void ScreenBuffer::Resize(int width, int height) {
+bool ScreenBuffer::Resize(int width, int height) {
   ScreenBuffer resized(width, height);
-  for (int y = 0; y < std::min(height, height_); ++y) {
-    for (int x = 0; x < std::min(width, width_); ++x)
+  if (resized.width_ == width_ && resized.height_ == height_) return false;
+  for (int y = 0; y < std::min(resized.height_, height_); ++y) {
+    for (int x = 0; x < std::min(resized.width_, width_); ++x)
       resized.Put(x, y, At(x, y));
   }
   *this = std::move(resized);
+  return true;
 }
 
 std::string ScreenBuffer::Text(int y, int x0, int x1) const {

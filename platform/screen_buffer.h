@@ -33,7 +33,8 @@ class ScreenBuffer {
   Cell At(int x, int y) const;
   void Put(int x, int y, Cell cell);
   // Resizes the grid, keeping the cells that stay inside it; new cells are blank (07h).
-  void Resize(int width, int height);
+  // False when the grid kept is the same size as before, and nothing changed.
+  bool Resize(int width, int height);
 
   // The characters of row y from column x0 to x1 inclusive, as CP437 bytes.
   std::string Text(int y, int x0, int x1) const;
