@@ -31,7 +31,7 @@ packages:
 # configured it without the tests and the target needs them.
 configure_once = @if [ ! -f $(1)/CMakeCache.txt ] || { [ $(TESTS) = ON ] && \
     grep -q '^IXEN_TESTS:BOOL=OFF$$' $(1)/CMakeCache.txt; }; then \
-  echo "cmake -S . -B $(1) $(GENERATOR) -DIXEN_TESTS=$(TESTS) $(2)"; \
+  echo "$(strip cmake -S . -B $(1) $(GENERATOR) -DIXEN_TESTS=$(TESTS) $(2))"; \
   cmake -S . -B $(1) $(GENERATOR) -DIXEN_TESTS=$(TESTS) $(2); \
 fi
 
