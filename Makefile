@@ -17,6 +17,7 @@ run: PACKAGE_GROUPS = build run
 run: TESTS = OFF
 test-aarch64: PACKAGE_GROUPS = build run test aarch64
 fuzz: PACKAGE_GROUPS = build fuzz
+fuzz: TESTS = OFF
 
 .PHONY: all run test test-aarch64 bench sanitize fuzz package clean packages configure
 
@@ -26,13 +27,16 @@ all: configure
 packages:
 	@bash tools/packages.sh install $(PACKAGE_GROUPS)
 
-# A build folder that make run configured without the tests gets them when a target needs them.
+# $(call configure_once,DIR,OPTIONS): configures build folder DIR once; again only when make run
+# configured it without the tests and the target needs them.
+configure_once = @if [ ! -f $(1)/CMakeCache.txt ] || { [ $(TESTS) = ON ] && \
+    grep -q '^IXEN_TESTS:BOOL=OFF$$' $(1)/CMakeCache.txt; }; then \
+  echo "$(strip cmake -S . -B $(1) $(GENERATOR) -DIXEN_TESTS=$(TESTS) $(2))"; \
+  cmake -S . -B $(1) $(GENERATOR) -DIXEN_TESTS=$(TESTS) $(2); \
+fi
+
 configure: packages
-	@if [ ! -f $(BUILD)/CMakeCache.txt ] || { [ $(TESTS) = ON ] && \
-	    grep -q '^IXEN_TESTS:BOOL=OFF$$' $(BUILD)/CMakeCache.txt; }; then \
-	  echo "cmake -S . -B $(BUILD) $(GENERATOR) -DIXEN_TESTS=$(TESTS)"; \
-	  cmake -S . -B $(BUILD) $(GENERATOR) -DIXEN_TESTS=$(TESTS); \
-	fi
+	$(call configure_once,$(BUILD))
 
 run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target ixen
@@ -43,12 +47,8 @@ test: all
 
 # The same tests on 64-bit ARM: a cross build with cmake/aarch64-linux-gnu.cmake whose
 # programs run under qemu-user; then its Debian package, $(AARCH64_BUILD)/ixen_VERSION_arm64.deb.
-AARCH64_CONFIGURE = cmake -S . -B $(AARCH64_BUILD) $(GENERATOR) \
-  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/aarch64-linux-gnu.cmake
 test-aarch64: packages
-	@if [ ! -f $(AARCH64_BUILD)/CMakeCache.txt ]; then \
-	  echo "$(AARCH64_CONFIGURE)"; $(AARCH64_CONFIGURE); \
-	fi
+	$(call configure_once,$(AARCH64_BUILD),-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/aarch64-linux-gnu.cmake)
 	cmake --build $(AARCH64_BUILD) -j $(JOBS)
 	ctest --test-dir $(AARCH64_BUILD) --output-on-failure -j $(JOBS)
 	cmake --build $(AARCH64_BUILD) --target package
@@ -59,13 +59,13 @@ bench: all
 
 # The tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: packages
-	cmake -S . -B $(SANITIZE_BUILD) $(GENERATOR) -DIXEN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+	$(call configure_once,$(SANITIZE_BUILD),-DIXEN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
 # The fuzzers, built with clang (the project's clang build), each run for FUZZ_SECONDS.
 fuzz: packages
-	cmake -S . -B $(FUZZ_BUILD) $(GENERATOR) -DIXEN_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DIXEN_TESTS=OFF
+	$(call configure_once,$(FUZZ_BUILD),-DIXEN_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
 	bash tools/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
 

@@ -24,6 +24,21 @@ finish() {
 
 # For the scripts that use tests/e2e/tmux_lib.sh:
 
+# The program's process number and, once it has ended, its status line ("exit N" or
+# "signal N"), from the files that tests/e2e/run_status.pl writes in $TMUX_WORK.
+ixen_pid() {
+  tmux_wait_until 10 test -s "$TMUX_WORK/pid" && cat "$TMUX_WORK/pid"
+}
+
+# Waits at most SECONDS for the program to end.
+ended_status() {
+  if tmux_wait_until "$1" test -s "$TMUX_WORK/status"; then
+    cat "$TMUX_WORK/status"
+  else
+    echo "still running after $1 s"
+  fi
+}
+
 # Columns FROM to TO (1-based) of row ROW of the screen.
 row() {
   local LC_ALL=C.UTF-8 line

@@ -34,29 +34,19 @@ start_ixen() {
   tmux_wait_text "$START_TEXT" || { fail "the program did not start"; return 1; }
 }
 
-# Polls FILE's content in $work for up to SECONDS; prints it, or "none".
-wait_file() {
-  local tries
-  for ((tries = $2 * 20; tries > 0; tries--)); do
-    [[ -s $work/$1 ]] && { cat "$work/$1"; return; }
-    sleep 0.05
-  done
-  echo none
-}
-
 # Sends BYTES to the program as the terminal would.
 send_bytes() {
   # shellcheck disable=SC2046 # one argument per byte
   tmux_keys -H $(printf '%s' "$1" | od -An -tx1)
 }
 
+_cell_is() {
+  [[ $(tmux_cell "$1" "$2") == "$3" ]]
+}
+
 # Waits until the cell at ROW COL (0-based) is CELL.
 wait_cell() {
-  local tries
-  for ((tries = 100; tries > 0; tries--)); do
-    [[ $(tmux_cell "$1" "$2") == "$3" ]] && return 0
-    sleep 0.05
-  done
+  tmux_wait_until 5 _cell_is "$@" && return 0
   fail "cell $1,$2 is '$(tmux_cell "$1" "$2")', not '$3'"
   return 1
 }
@@ -80,7 +70,7 @@ expect_shell_back() {
 
 finish_with_f1() {
   tmux_keys F1
-  expect "status" "$(wait_file status 5)" "exit 0"
+  expect "status" "$(ended_status 5)" "exit 0"
   expect_shell_back
 }
 
@@ -95,13 +85,13 @@ expect_find_voltage() {
 }
 
 # Esc clears the page, so that the next one's texts are its own.
+_no_prompt() {
+  ! tmux_screen | grep -q 'amps:'
+}
+
 clear_page() {
-  local tries
   tmux_keys Escape
-  for ((tries = 100; tries > 0; tries--)); do
-    tmux_screen | grep -q 'amps:' || return 0
-    sleep 0.05
-  done
+  tmux_wait_until 5 _no_prompt && return 0
   fail "the page was not cleared"
 }
 
@@ -139,7 +129,7 @@ check_open_paste() {
   start_ixen '' || return
   send_bytes $'\e[200~abc'
   key_until_text F1 ixen-ended
-  expect "status" "$(wait_file status 5)" "exit 0"
+  expect "status" "$(ended_status 5)" "exit 0"
   expect_shell_back
 }
 
@@ -209,12 +199,12 @@ entry_shown() {
   echo "${text%"${text##*[! ]}"}"
 }
 
+_entry_is() {
+  [[ $(entry_shown) == "$1" ]]
+}
+
 wait_entry() {
-  local tries
-  for ((tries = 100; tries > 0; tries--)); do
-    [[ $(entry_shown) == "$1" ]] && return 0
-    sleep 0.05
-  done
+  tmux_wait_until 5 _entry_is "$1" && return 0
   fail "the entry shows '$(entry_shown)', not '$1'"
   return 1
 }
@@ -247,12 +237,12 @@ check_signals() {
     IFS=: read -r signal ending <<<"$row"
     check_context="SIG$signal"
     start_ixen '' || continue
-    kill -s "$signal" "$(wait_file pid 5)"
+    kill -s "$signal" "$(ixen_pid)"
     number=$(kill -l "$signal")
     if [[ $ending == exit ]]; then
-      expect "status" "$(wait_file status 5)" "exit $((128 + number))"
+      expect "status" "$(ended_status 5)" "exit $((128 + number))"
     else
-      expect "status" "$(wait_file status 5)" "signal $number"
+      expect "status" "$(ended_status 5)" "signal $number"
     fi
     expect_shell_back
   done
@@ -276,7 +266,7 @@ check_vt100_exit() {
   check_context="TERM=vt100"
   start_ixen '' TERM=vt100 || return
   tmux_keys F1
-  expect "status" "$(wait_file status 5)" "exit 0"
+  expect "status" "$(ended_status 5)" "exit 0"
   tmux_wait_text ixen-ended 5 || return
   expect "the shell goes on at the top" "$(tmux_screen | sed -n 1p)" "ixen-ended"
 }

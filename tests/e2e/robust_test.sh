@@ -34,19 +34,6 @@ start_ixen() {
   tmux_wait_text 'F1 Exit' || fail "the program did not start"
 }
 
-ixen_pid() {
-  tmux_wait_until 10 test -s "$work/pid" && cat "$work/pid"
-}
-
-# The status file's line once the program has ended, waiting at most SECONDS.
-ended_status() {
-  if tmux_wait_until "$1" test -s "$work/status"; then
-    cat "$work/status"
-  else
-    echo "still running after $1 s"
-  fi
-}
-
 # The terminal is as the shell had it (see checks.sh).
 expect_shell_back() {
   tmux_wait_text ixen-ended || { fail "the shell did not get the terminal back"; return; }

@@ -7,19 +7,6 @@
 namespace ixen {
 namespace {
 
-int SettermProp(VTermProp prop, VTermValue* value, void* user) {
-  if (prop == VTERM_PROP_CURSORVISIBLE) *static_cast<bool*>(user) = value->boolean != 0;
-  return 1;
-}
-
-VTermScreenCallbacks Callbacks() {
-  VTermScreenCallbacks callbacks{};
-  callbacks.settermprop = SettermProp;
-  return callbacks;
-}
-
-const VTermScreenCallbacks kCallbacks = Callbacks();
-
 int Colour(const VTermColor& colour, bool isDefault) {
   if (isDefault || !VTERM_COLOR_IS_INDEXED(&colour)) return -1;
   return colour.indexed.idx;
@@ -32,13 +19,9 @@ void VtScreen::Free::operator()(VTerm* terminal) const {
 }
 
 VtScreen::VtScreen(int width, int height)
-    : width_(width),
-      height_(height),
-      terminal_(vterm_new(height, width)),
-      cursorVisible_(std::make_unique<bool>(true)) {
+    : width_(width), height_(height), terminal_(vterm_new(height, width)) {
   vterm_set_utf8(terminal_.get(), 1);
   VTermScreen* screen = vterm_obtain_screen(terminal_.get());
-  vterm_screen_set_callbacks(screen, &kCallbacks, cursorVisible_.get());
   vterm_screen_enable_altscreen(screen, 1);
   vterm_screen_reset(screen, 1);
 }

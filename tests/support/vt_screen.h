@@ -23,9 +23,6 @@ struct VtCell {
 class VtScreen {
  public:
   VtScreen(int width, int height);
-  ~VtScreen() = default;
-  VtScreen(VtScreen&&) noexcept = default;
-  VtScreen& operator=(VtScreen&&) noexcept = default;
 
   // Bytes may split a sequence or a character anywhere; the rest waits for the next call.
   void Feed(std::string_view bytes);
@@ -33,7 +30,6 @@ class VtScreen {
   int Width() const { return width_; }
   int Height() const { return height_; }
   VtCell At(int x, int y) const;
-  bool CursorVisible() const { return *cursorVisible_; }
   // Row y's characters as UTF-8.
   std::string Text(int y) const;
 
@@ -45,8 +41,6 @@ class VtScreen {
   int width_;
   int height_;
   std::unique_ptr<VTerm, Free> terminal_;
-  // Where libvterm's callback keeps it, the same for a moved screen.
-  std::unique_ptr<bool> cursorVisible_;
 };
 
 }  // namespace ixen

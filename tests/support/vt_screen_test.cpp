@@ -64,13 +64,5 @@ TEST(VtScreenColours, SgrSetsAndErasesTakeBackground) {
   EXPECT_EQ(screen.At(9, 1).background, 2);
 }
 
-TEST(VtScreenCursor, VisibilityFollowsPrivateMode) {
-  VtScreen screen(10, 2);
-  screen.Feed("\033[?25l");
-  EXPECT_FALSE(screen.CursorVisible());
-  screen.Feed("\033[?12l\033[?25h");
-  EXPECT_TRUE(screen.CursorVisible());
-}
-
 }  // namespace
 }  // namespace ixen
