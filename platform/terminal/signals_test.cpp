@@ -22,14 +22,16 @@ constexpr const char* kLeave = "<leave>";
 // What a handler writes: CAN, to end a sequence it may have cut, then the leave bytes.
 const std::string kGivenBack = std::string("\030") + kLeave;
 
-// A child process whose standard output the test reads; it runs `setUp`, says "ready" and
-// waits for signals. Returns what it wrote and its wait status after `signals` were sent.
+// A child process whose standard output the test reads; it runs `setUp`, says "ready",
+// raises `raised` if it is not 0, and waits for signals. Returns what it wrote and its wait
+// status after `signals` were sent.
 struct Outcome {
   std::string output;
   int status = 0;
 };
 
-Outcome RunChild(const std::function<void()>& setUp, std::initializer_list<int> signals) {
+Outcome RunChild(const std::function<void()>& setUp, std::initializer_list<int> signals,
+                 int raised = 0) {
   int out[2];
   EXPECT_EQ(pipe(out), 0);
   const pid_t child = fork();
@@ -40,6 +42,7 @@ Outcome RunChild(const std::function<void()>& setUp, std::initializer_list<int> 
     setrlimit(RLIMIT_CORE, &noCore);
     setUp();
     if (write(STDOUT_FILENO, "ready", 5) != 5) _exit(2);
+    if (raised != 0) raise(raised);
     for (;;)
       pause();
   }
@@ -68,8 +71,11 @@ void TakeTerminal() {
   guard->Taken(termios{});
 }
 
-// SIGILL sent from outside and the highest real-time signals never reach a program under
-// qemu-user, where these tests run too; their table rows are of the same kinds as the rest.
+// The ending signals come from outside; the crash signals are raised by the child itself,
+// as a fault raises them in the thread that made it (the end-to-end tests also send them
+// from outside). These tests run under qemu-user too, which at times mistakes a crash signal
+// sent from outside for a fault of its own, and never passes on SIGILL sent from outside or
+// the highest real-time signals; those rows are of the same kinds as the rest.
 TEST(SignalGuard, GivesTheTerminalBackThenExitsOrDiesBySignal) {
   const struct {
     int signal;
@@ -82,7 +88,8 @@ TEST(SignalGuard, GivesTheTerminalBackThenExitsOrDiesBySignal) {
       {SIGABRT, false}, {SIGTRAP, false},     {SIGSYS, false},
   };
   for (const auto& c : kCases) {
-    const Outcome outcome = RunChild(TakeTerminal, {c.signal});
+    const Outcome outcome =
+        c.exits ? RunChild(TakeTerminal, {c.signal}) : RunChild(TakeTerminal, {}, c.signal);
     EXPECT_EQ(outcome.output, "ready" + kGivenBack) << strsignal(c.signal);
     if (c.exits) {
       EXPECT_TRUE(WIFEXITED(outcome.status) && WEXITSTATUS(outcome.status) == 128 + c.signal)
