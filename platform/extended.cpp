@@ -23,12 +23,12 @@ constexpr mpfr_exp_t kEmax = 16384;
 constexpr int kDenormalScale = 1 - Extended::kBias - 63;
 constexpr int kNormalOffset = 1 - Extended::kBias;
 
-mpfr_rnd_t TheRounding = MPFR_RNDN;
-
 // MPFR's exponent range is a setting of each thread; this program is its only user, so the
-// range is set only when it changes.
+// range is set only when it changes. The rounding is the thread's too, so that the rounding,
+// the range and the powers of ten computed under them always belong together.
 enum class Range : std::uint8_t { Unset, Extended, Wide };
 thread_local Range RangeInEffect = Range::Unset;
+thread_local mpfr_rnd_t TheRounding = MPFR_RNDN;
 
 // The extended type's exponent range, for the rounding of each operation.
 void UseExtendedRange() {
@@ -71,10 +71,17 @@ class Temporary {
       mpfr_custom_init_set(value_, sign * MPFR_REGULAR_KIND, exponent, kPrecision, limbs_);
     }
   }
+  // A positive regular value: significand times 2^(exponent - 64), the integer bit set.
+  Temporary(std::uint64_t significand, mpfr_exp_t exponent) {
+    SetLimbs(significand);
+    mpfr_custom_init_set(value_, MPFR_REGULAR_KIND, exponent, kPrecision, limbs_);
+  }
   Temporary(const Temporary&) = delete;
   Temporary& operator=(const Temporary&) = delete;
 
   mpfr_ptr get() { return value_; }
+  std::uint64_t Significand() const { return Limbs(); }
+  mpfr_exp_t Exponent() const { return mpfr_custom_get_exp(value_); }
 
   // The value, which the operation has rounded into the extended range already.
   Extended Value() const {
@@ -141,6 +148,55 @@ int PowerOfTenInto(mpfr_ptr out, int n, mpfr_rnd_t rounding) {
   return mpfr_pow_si(out, ten.get(), n, rounding);
 }
 
+// The powers of ten the reader and the formatter meet most, 10^-kCachedPower to
+// 10^kCachedPower, each computed once under the thread's rounding and computed anew after the
+// rounding changes: the extended value nearest 10^n, and 10^n rounded to 64 bits with an
+// unbounded exponent, kept as significand and exponent since it may lie beyond the range.
+constexpr int kCachedPower = 400;
+constexpr std::size_t kCacheSize = 2 * kCachedPower + 1;
+
+struct WidePower {
+  std::uint64_t significand;
+  mpfr_exp_t exponent;
+};
+
+struct PowerCache {
+  bool extendedKnown[kCacheSize];
+  bool wideKnown[kCacheSize];
+  Extended extended[kCacheSize];
+  WidePower wide[kCacheSize];
+};
+thread_local PowerCache ThePowers = {};
+
+bool Cached(int n) {
+  return n >= -kCachedPower && n <= kCachedPower;
+}
+
+std::size_t CacheIndex(int n) {
+  return static_cast<std::size_t>(n + kCachedPower);
+}
+
+Extended ComputedPowerOfTen(int n) {
+  return Rounded([n](mpfr_ptr out, mpfr_rnd_t rnd) { return PowerOfTenInto(out, n, rnd); });
+}
+
+WidePower ComputedWidePower(int n) {
+  UseWideRange();
+  Temporary power;
+  PowerOfTenInto(power.get(), n, TheRounding);
+  return {power.Significand(), power.Exponent()};
+}
+
+WidePower WidePowerOfTen(int n) {
+  if (!Cached(n)) return ComputedWidePower(n);
+  const std::size_t i = CacheIndex(n);
+  if (!ThePowers.wideKnown[i]) {
+    ThePowers.wide[i] = ComputedWidePower(n);
+    ThePowers.wideKnown[i] = true;
+  }
+  return ThePowers.wide[i];
+}
+
 }  // namespace
 
 Extended Extended::FromDecimal(const char* text) {
@@ -149,7 +205,13 @@ Extended Extended::FromDecimal(const char* text) {
 }
 
 Extended Extended::PowerOfTen(int n) {
-  return Rounded([n](mpfr_ptr out, mpfr_rnd_t rnd) { return PowerOfTenInto(out, n, rnd); });
+  if (!Cached(n)) return ComputedPowerOfTen(n);
+  const std::size_t i = CacheIndex(n);
+  if (!ThePowers.extendedKnown[i]) {
+    ThePowers.extended[i] = ComputedPowerOfTen(n);
+    ThePowers.extendedKnown[i] = true;
+  }
+  return ThePowers.extended[i];
 }
 
 Extended operator+(Extended left, Extended right) {
@@ -215,16 +277,19 @@ std::partial_ordering operator<=>(Extended left, Extended right) {
 }
 
 std::uint64_t ScaledToWhole(Extended magnitude, int n) {
+  const WidePower wide = WidePowerOfTen(n);
   UseWideRange();
-  Temporary power;
-  PowerOfTenInto(power.get(), n, TheRounding);
+  Temporary power(wide.significand, wide.exponent);
   Temporary product(magnitude);
   mpfr_mul(product.get(), product.get(), power.get(), TheRounding);
   return mpfr_get_uj(product.get(), TheRounding);
 }
 
 void SetRounding(Rounding rounding) {
-  TheRounding = rounding == Rounding::TowardZero ? MPFR_RNDZ : MPFR_RNDN;
+  const mpfr_rnd_t wanted = rounding == Rounding::TowardZero ? MPFR_RNDZ : MPFR_RNDN;
+  if (wanted == TheRounding) return;
+  TheRounding = wanted;
+  ThePowers = {};
 }
 
 std::ostream& operator<<(std::ostream& out, Extended value) {

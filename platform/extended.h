@@ -92,8 +92,11 @@ std::partial_ordering operator<=>(Extended left, Extended right);
 // below 2^64.
 std::uint64_t ScaledToWhole(Extended magnitude, int n);
 
-// How every operation rounds. Nearest with ties to even always, except in a test that shows
-// what depends on it.
+// How every operation of the calling thread rounds, the powers of ten of the reader and the
+// formatter included. Nearest with ties to even always, except in a test that shows what
+// depends on it: the program never calls it, but it sits here, public, because the tests of
+// the layers above (a calculator's last digit, the formatter's ties) are where that
+// dependence shows.
 enum class Rounding : std::uint8_t { NearestEven, TowardZero };
 void SetRounding(Rounding rounding);
 

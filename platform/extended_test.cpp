@@ -93,6 +93,21 @@ TEST(Extended, RoundsEachOperationOnceToNearestEven) {
   EXPECT_TRUE((kExtendedInfinity - kExtendedInfinity).IsNaN());
 }
 
+// The powers of ten are kept from one call to the next; a change of rounding gives new ones.
+// 10^-1 is inexact, so each rounding has its own, and ten times it lands on either side of 1.
+TEST(Extended, KeptPowersOfTenFollowTheRounding) {
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass == 0 ? "first use" : "kept powers");
+    SetRounding(Rounding::NearestEven);
+    ExpectBits(Extended::PowerOfTen(-1), {0x3FFB, 0xCCCCCCCCCCCCCCCD});
+    EXPECT_EQ(ScaledToWhole(10, -1), 1U);
+    SetRounding(Rounding::TowardZero);
+    ExpectBits(Extended::PowerOfTen(-1), {0x3FFB, 0xCCCCCCCCCCCCCCCC});
+    EXPECT_EQ(ScaledToWhole(10, -1), 0U);
+  }
+  SetRounding(Rounding::NearestEven);
+}
+
 TEST(Extended, ComparesLikeNumbers) {
   EXPECT_EQ(Extended{0}, -Extended{0});
   EXPECT_LT(kExtendedDenormMin, kExtendedMinNormal);

@@ -1,0 +1,137 @@
+#include "platform/text_streams.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace ixen {
+
+void BufferedOutput::Write(std::string_view text) {
+  if (error_ != 0) return;
+  if (buffer_.size() + text.size() > kCapacity) Flush();
+  if (text.size() >= kCapacity) {
+    if (error_ == 0) error_ = WriteAll(text);
+    return;
+  }
+  buffer_.append(text);
+}
+
+bool BufferedOutput::Flush() {
+  if (error_ == 0 && !buffer_.empty()) error_ = WriteAll(buffer_);
+  buffer_.clear();
+  return error_ == 0;
+}
+
+LineReader::Status LineReader::Next(std::string_view& line) {
+  for (;;) {
+    const char* start = buffer_.data() + begin_;
+    const auto* end = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_));
+    if (end == nullptr && ended_) {
+      // A line that a read error cut short is not a line.
+      if (error_ != 0) return Status::Error;
+      if (begin_ == end_ && !skipping_) return Status::End;
+      // The last line, without a line end.
+      end = buffer_.data() + end_;
+    }
+    if (end != nullptr) {
+      const auto length = static_cast<std::size_t>(end - start);
+      begin_ = std::min(begin_ + length + 1, end_);
+      const bool tooLong = skipping_ || length > kLongestLine;
+      skipping_ = false;
+      if (tooLong) return Status::TooLong;
+      line = {start, length};
+      return Status::Line;
+    }
+    if (end_ - begin_ > kLongestLine) {
+      skipping_ = true;
+      begin_ = end_;
+    }
+    Fill();
+  }
+}
+
+bool LineReader::Fill() {
+  const std::size_t kept = end_ - begin_;
+  std::memmove(buffer_.data(), buffer_.data() + begin_, kept);
+  begin_ = 0;
+  end_ = kept;
+  const long count = ReadSome(buffer_.data() + end_, buffer_.size() - end_);
+  if (count > 0) {
+    end_ += static_cast<std::size_t>(count);
+    return true;
+  }
+  if (count < 0) error_ = errno;
+  ended_ = true;
+  return false;
+}
+
+namespace {
+
+// Waits for the descriptor when it is in non-blocking mode (another program may have left it
+// so); true when the call is to be tried again.
+bool TryAgain(int fd, short events) {
+  if (errno == EINTR) return true;
+  if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
+  pollfd ready{.fd = fd, .events = events, .revents = 0};
+  poll(&ready, 1, -1);
+  return true;
+}
+
+class FileOutput final : public BufferedOutput {
+ public:
+  explicit FileOutput(int fd) : fd_(fd) {}
+
+ private:
+  int WriteAll(std::string_view bytes) override {
+    while (!bytes.empty()) {
+      const ssize_t written = write(fd_, bytes.data(), bytes.size());
+      if (written > 0) {
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+      } else if (written == 0 || !TryAgain(fd_, POLLOUT)) {
+        return written == 0 ? EIO : errno;
+      }
+    }
+    return 0;
+  }
+
+  int fd_;
+};
+
+class FileLines final : public LineReader {
+ public:
+  FileLines(int fd, BufferedOutput& waiting) : fd_(fd), waiting_(waiting) {}
+  ~FileLines() override {
+    if (fd_ != STDIN_FILENO) close(fd_);
+  }
+
+ private:
+  long ReadSome(char* data, std::size_t size) override {
+    waiting_.Flush();
+    for (;;) {
+      const ssize_t count = read(fd_, data, size);
+      if (count >= 0 || !TryAgain(fd_, POLLIN)) return count;
+    }
+  }
+
+  int fd_;
+  BufferedOutput& waiting_;
+};
+
+}  // namespace
+
+std::unique_ptr<BufferedOutput> OutputTo(int fd) {
+  return std::make_unique<FileOutput>(fd);
+}
+
+std::unique_ptr<LineReader> LinesOf(std::string_view path, BufferedOutput& waiting) {
+  if (path == "-") return std::make_unique<FileLines>(STDIN_FILENO, waiting);
+  const int fd = open(std::string(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  return std::make_unique<FileLines>(fd, waiting);
+}
+
+}  // namespace ixen

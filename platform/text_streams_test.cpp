@@ -1,0 +1,169 @@
+#include "platform/text_streams.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+#include <vector>
+
+namespace ixen {
+namespace {
+
+// Hands out the text in pieces of at most `piece` bytes, then the end or an error.
+class TextLines final : public LineReader {
+ public:
+  TextLines(std::string text, std::size_t piece, int error = 0)
+      : text_(std::move(text)), piece_(piece), error_(error) {}
+
+ private:
+  long ReadSome(char* data, std::size_t size) override {
+    const std::size_t count = std::min({size, piece_, text_.size() - next_});
+    if (count == 0 && error_ != 0) {
+      errno = error_;
+      return -1;
+    }
+    text_.copy(data, count, next_);
+    next_ += count;
+    return static_cast<long>(count);
+  }
+
+  std::string text_;
+  std::size_t piece_;
+  std::size_t next_ = 0;
+  int error_;
+};
+
+// What was handed on, each flush's bytes as one piece; fails with `error` once it holds
+// `room` bytes.
+class Recorder final : public BufferedOutput {
+ public:
+  explicit Recorder(std::size_t room = std::string::npos, int error = ENOSPC)
+      : room_(room), error_(error) {}
+  std::vector<std::string> pieces;
+
+ private:
+  int WriteAll(std::string_view bytes) override {
+    std::size_t held = 0;
+    for (const std::string& piece : pieces)
+      held += piece.size();
+    if (held + bytes.size() > room_) return error_;
+    pieces.emplace_back(bytes);
+    return 0;
+  }
+  std::size_t room_;
+  int error_;
+};
+
+// Each line as text, a too-long line as "<too long>", an error as "<error N>".
+std::vector<std::string> ReadAll(LineReader& reader) {
+  std::vector<std::string> lines;
+  std::string_view line;
+  for (;;) {
+    switch (reader.Next(line)) {
+      case LineReader::Status::Line:
+        lines.emplace_back(line);
+        break;
+      case LineReader::Status::TooLong:
+        lines.emplace_back("<too long>");
+        break;
+      case LineReader::Status::Error:
+        lines.push_back("<error " + std::to_string(reader.Error()) + ">");
+        return lines;
+      case LineReader::Status::End:
+        return lines;
+    }
+  }
+}
+
+TEST(LineReaderTest, SplitsLinesHoweverTheBytesArrive) {
+  const std::string longest(LineReader::kLongestLine, '7');
+  const std::string tooLong(LineReader::kLongestLine + 1, '8');
+  const std::string huge(300'000, '9');
+  struct Case {
+    std::string text;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {"", {}},
+      {"one\ntwo\n", {"one", "two"}},
+      {"\n\nlast", {"", "", "last"}},
+      {longest + "\n" + tooLong + "\nafter", {longest, "<too long>", "after"}},
+      {huge + "\n" + huge + "\nafter\n", {"<too long>", "<too long>", "after"}},
+      {"a\n" + huge, {"a", "<too long>"}},
+  };
+  for (const Case& c : cases) {
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{4095}, std::string::npos}) {
+      SCOPED_TRACE(c.text.substr(0, 20) + " in pieces of " + std::to_string(piece));
+      TextLines reader(c.text, piece);
+      EXPECT_EQ(ReadAll(reader), c.lines);
+    }
+  }
+}
+
+TEST(LineReaderTest, ReportsAReadErrorAfterTheLinesBeforeIt) {
+  TextLines reader("one\ntw", 3, EIO);
+  EXPECT_EQ(ReadAll(reader),
+            (std::vector<std::string>{"one", "<error " + std::to_string(EIO) + ">"}));
+}
+
+TEST(BufferedOutputTest, HandsOnInLargePiecesAndKeepsTheFirstFailure) {
+  Recorder output;
+  output.Write("a");
+  output.Write("b");
+  EXPECT_TRUE(output.pieces.empty());
+  EXPECT_TRUE(output.Flush());
+  output.Write(std::string(100'000, 'c'));
+  EXPECT_EQ(output.pieces, (std::vector<std::string>{"ab", std::string(100'000, 'c')}));
+
+  Recorder full(3, ENOSPC);
+  full.Write("abcd");
+  EXPECT_FALSE(full.Flush());
+  EXPECT_EQ(full.Error(), ENOSPC);
+  full.Write("e");
+  EXPECT_FALSE(full.Flush());
+  EXPECT_TRUE(full.pieces.empty());
+}
+
+TEST(TextStreamsTest, ReportTheSystemsErrors) {
+  const auto full = OutputTo(open("/dev/full", O_WRONLY | O_CLOEXEC));
+  full->Write("x\n");
+  EXPECT_FALSE(full->Flush());
+  EXPECT_EQ(full->Error(), ENOSPC);
+
+  Recorder waiting;
+  errno = 0;
+  EXPECT_EQ(LinesOf("/nonexistent/batch", waiting), nullptr);
+  EXPECT_EQ(errno, ENOENT);
+  const auto directory = LinesOf("/", waiting);
+  ASSERT_NE(directory, nullptr);
+  EXPECT_EQ(ReadAll(*directory),
+            (std::vector<std::string>{"<error " + std::to_string(EISDIR) + ">"}));
+}
+
+// The answers so far go out before a read that may wait for the writer, and only then: a
+// line already read in needs no flush.
+TEST(TextStreamsTest, FlushTheAnswersBeforeWaitingForInput) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  ASSERT_EQ(write(fds[1], "a\nb\n", 4), 4);
+  close(fds[1]);
+  const std::string path = "/dev/fd/" + std::to_string(fds[0]);
+  Recorder waiting;
+  const auto lines = LinesOf(path, waiting);
+  close(fds[0]);
+  ASSERT_NE(lines, nullptr);
+  std::string_view line;
+  ASSERT_EQ(lines->Next(line), LineReader::Status::Line);
+  waiting.Write("answer a\n");
+  ASSERT_EQ(lines->Next(line), LineReader::Status::Line);
+  EXPECT_EQ(line, "b");
+  EXPECT_TRUE(waiting.pieces.empty());
+  EXPECT_EQ(lines->Next(line), LineReader::Status::End);
+  EXPECT_EQ(waiting.pieces, std::vector<std::string>{"answer a\n"});
+}
+
+}  // namespace
+}  // namespace ixen
