@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "calculators/calculation.h"
 #include "framework/event.h"
 #include "framework/menu.h"
 #include "framework/status_line.h"
@@ -10,13 +11,15 @@
 namespace ixen {
 
 // One command of the menus: its code, the title of the submenu that lists it, its entry text
-// (hot letter between tildes) and the procedure it runs. The framework's own commands have
-// no procedure: the framework carries them out itself.
+// (hot letter between tildes), the procedure it runs and, for a calculator, what it asks for
+// and computes. The framework's own commands have no procedure: the framework carries them
+// out itself.
 struct CommandRow {
   Command code;
   std::string_view submenu;
   std::string_view entry;
   void (*action)();
+  const Calculation* calculation;
 };
 
 // Every row, in menu order: the submenus in the order their titles first appear, the entries

@@ -52,6 +52,11 @@ void WriteResultLine(std::string_view label, const Checked& result, int decimals
   console.WriteLine();
 }
 
+void WriteResults(const Results& results) {
+  for (const ResultLine& line : results.Lines())
+    WriteResultLine(line.label, line.result, line.decimals, line.unit);
+}
+
 void WriteClosing(const Closing& closing) {
   Console& console = TheConsole();
   for (int i = 0; i < closing.emptyLines; ++i) {
@@ -60,6 +65,14 @@ void WriteClosing(const Closing& closing) {
   console.SetForeground(closing.colour);
   console.WriteLine(closing.text);
   console.SetForeground(closing.finalColour);
+}
+
+Results PromptAndCompute(const Calculation& calculation) {
+  std::array<Extended, kMaxInputs> entries{};
+  std::size_t count = 0;
+  for (const Input& input : calculation.Inputs())
+    entries[count++] = PromptForValue(input.prompt, input.quantity);
+  return calculation.Compute(std::span(entries.data(), count));
 }
 
 }  // namespace ixen

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "calculators/calculation.h"
 #include "calculators/checked_math.h"
 #include "platform/colours.h"
 
@@ -33,6 +34,11 @@ void WriteEntryNote(std::string_view note);
 // that could not be computed shows its fault in light red instead of field and unit.
 void WriteResultLine(std::string_view label, const Checked& result, int decimals,
                      std::string_view unit = {});
+// Each result line in turn.
+void WriteResults(const Results& results);
 void WriteClosing(const Closing& closing);
+
+// Reads the calculation's entries with their prompts, in order, and computes its results.
+Results PromptAndCompute(const Calculation& calculation);
 
 }  // namespace ixen

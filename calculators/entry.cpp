@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "calculators/number_reader.h"
+#include "calculators/entry_reader.h"
 #include "console/console.h"
 #include "console/fixed_format.h"
 #include "platform/colours.h"
@@ -23,20 +23,15 @@ bool IsSeparator(char c) {
 // from one entry and one page to the next.
 class EntryLine {
  public:
-  // The next word, reading further lines while none is left; only its first
-  // kNumberWordLength characters are returned, the rest of it is consumed.
-  std::string NextWord(Console& console) {
+  // The rest of the line from its next word on, reading further lines while no word is left.
+  std::string_view NextEntry(Console& console) {
     for (;;) {
       while (next_ < line_.size() && IsSeparator(line_[next_]))
         ++next_;
-      if (next_ < line_.size()) break;
+      if (next_ < line_.size()) return std::string_view(line_).substr(next_);
       line_ = console.ReadLine();
       next_ = 0;
     }
-    const std::size_t start = next_;
-    while (next_ < line_.size() && !IsSeparator(line_[next_]))
-      ++next_;
-    return line_.substr(start, std::min(next_ - start, kNumberWordLength));
   }
 
   void DiscardRest() { next_ = line_.size(); }
@@ -51,9 +46,9 @@ EntryLine& TheEntryLine() {
   return line;
 }
 
-std::string_view Complaint(NumberReading::Status status) {
-  return status == NumberReading::Status::OutOfRange ? "Number out of range. Please type it again."
-                                                     : "Not a number. Please type it again.";
+std::string_view Complaint(EntryReading::Status status) {
+  return status == EntryReading::Status::OutOfRange ? "Number out of range. Please type it again."
+                                                    : "Not a number. Please type it again.";
 }
 
 std::string_view LeadingSpaces(std::string_view text) {
@@ -62,14 +57,14 @@ std::string_view LeadingSpaces(std::string_view text) {
 
 }  // namespace
 
-Extended PromptForValue(std::string_view prompt) {
+Extended PromptForValue(std::string_view prompt, Quantity quantity) {
   Console& console = TheConsole();
   EntryLine& line = TheEntryLine();
   console.Write(prompt);
   for (;;) {
-    const NumberReading reading = ReadNumber(line.NextWord(console));
+    const EntryReading reading = ReadEntry(line.NextEntry(console), quantity);
     line.DiscardRest();
-    if (reading.status == NumberReading::Status::Number) {
+    if (reading.status == EntryReading::Status::Number) {
       console.WriteLine();
       return reading.value;
     }

@@ -2,15 +2,16 @@
 
 #include <string_view>
 
+#include "calculators/units.h"
 #include "platform/extended.h"
 
 namespace ixen {
 
-// Writes the prompt, reads one number from the console's entry line (reading further lines
-// while it holds only spaces), discards the rest of that line and writes one line end. A word
-// that is not a number, or is out of range, is answered on the next row in light red and the
+// Writes the prompt, reads one entry of the quantity from the console's entry line (reading
+// further lines while it holds only spaces), discards the rest of that line and writes one
+// line end. An entry that cannot be read is answered on the next row in light red and the
 // prompt is written again.
-Extended PromptForValue(std::string_view prompt);
+Extended PromptForValue(std::string_view prompt, Quantity quantity);
 
 // Writes the value at the cursor in fixed-point notation with the given count of decimals,
 // right-aligned in a field of 19 characters; no line end.

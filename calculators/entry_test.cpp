@@ -40,22 +40,23 @@ class EntryTest : public ::testing::Test {
 
 TEST_F(EntryTest, PassesOverBlankLinesAndDropsTheWordsAfterTheNumber) {
   Type("\r   \r  12 volts 7\r3\r");
-  EXPECT_EQ(PromptForValue(kPrompt), 12);
+  EXPECT_EQ(PromptForValue(kPrompt, Quantity::Current), 12);
   EXPECT_EQ(Row(1), std::string(kPrompt.substr(0, kPrompt.size() - 2)));
   EXPECT_EQ(Row(2), "");
   EXPECT_EQ(Row(3), "  12 volts 7");
   EXPECT_EQ(Row(4), "");
   EXPECT_EQ(CursorRow(), 5);
   EXPECT_EQ(CursorColumn(), 1);
-  EXPECT_EQ(PromptForValue(kPrompt), 3);
+  EXPECT_EQ(PromptForValue(kPrompt, Quantity::Current), 3);
   EXPECT_EQ(Row(5), std::string(kPrompt) + "3");
   EXPECT_EQ(bound_.machine.PendingInput(), 0u);
 }
 
 TEST_F(EntryTest, CountsOnlyTheFirstSixtyFourCharactersOfTheWord) {
   Type("1" + std::string(69, '0') + "\r" + std::string(64, '0') + "junk 5\r");
-  EXPECT_EQ(FormatFixed(PromptForValue(kPrompt), 19, 6), " 1.00000000000000000E+0063");
-  EXPECT_EQ(PromptForValue(kPrompt), 0);
+  EXPECT_EQ(FormatFixed(PromptForValue(kPrompt, Quantity::Current), 19, 6),
+            " 1.00000000000000000E+0063");
+  EXPECT_EQ(PromptForValue(kPrompt, Quantity::Current), 0);
   // Each entry wraps onto a second row; no message follows the second one.
   EXPECT_EQ(Row(5), "000000000000000000000000000junk 5");
   EXPECT_EQ(Row(6), "");
@@ -64,10 +65,10 @@ TEST_F(EntryTest, CountsOnlyTheFirstSixtyFourCharactersOfTheWord) {
 
 TEST_F(EntryTest, CtrlFBringsBackThePreviousEntryLine) {
   Type("2.5E-3 ohms\r");
-  EXPECT_EQ(PromptForValue(kPrompt), 0.0025_ext);
+  EXPECT_EQ(PromptForValue(kPrompt, Quantity::Current), 0.0025_ext);
   bound_.machine.PushKey(CtrlKey('f'));
   bound_.machine.PushKey(kKeyEnter);
-  EXPECT_EQ(PromptForValue(kPrompt), 0.0025_ext);
+  EXPECT_EQ(PromptForValue(kPrompt, Quantity::Current), 0.0025_ext);
   EXPECT_EQ(Row(3), std::string(kPrompt) + "2.5E-3 ohms");
 }
 
@@ -89,7 +90,7 @@ TEST_F(EntryTest, AsksAgainAfterAWordThatIsNotAnAcceptedNumber) {
   for (const Bad& b : bad)
     Type(b.line + "\r");
   Type("-4\r");
-  EXPECT_EQ(PromptForValue(kPrompt), -4);
+  EXPECT_EQ(PromptForValue(kPrompt, Quantity::Current), -4);
   int row = 1;
   for (const Bad& b : bad) {
     EXPECT_EQ(Row(row), std::string(kPrompt) + b.line);

@@ -2,7 +2,6 @@
 #include "calculators/calculators.h"
 #include "calculators/checked_math.h"
 #include "calculators/constants.h"
-#include "calculators/entry.h"
 #include "console/console.h"
 #include "screen/cues.h"
 #include "screen/page_frame.h"
@@ -11,14 +10,21 @@
 namespace ixen {
 namespace {
 
-constexpr std::uint8_t kTitleColour = kLightRed;
-constexpr std::uint8_t kUnderlineColour = kRed;
-constexpr int kFrequencyDecimals = 8;
+struct ResonancePage {
+  int colour;
+  int underlineColour;
+  std::string_view title;
+  std::string_view underline;
+  const Calculation& calculation;
+  // Written on its own line after the results.
+  std::string_view afterResults;
+  Closing closing;
+};
 
 // L times C, its root, that root times two pi, then one divided by the last: each step rounded
 // once, in this order.
-Checked ResonantFrequency(Extended inductance, Extended capacitance) {
-  const Checked product = Multiply(inductance, capacitance);
+Checked ResonantFrequency(std::span<const Extended> entries, const Checked&) {
+  const Checked product = Multiply(entries[0], entries[1]);
   const Checked root = SquareRoot(product);
   const Checked period = Multiply(root, kTwoPi);
   return Divide(Extended{1}, period);
@@ -26,21 +32,44 @@ Checked ResonantFrequency(Extended inductance, Extended capacitance) {
 
 }  // namespace
 
-void SolveResonance() {
+constexpr Calculation kResonanceFromLC{
+    .inputs = {Input{"    Input the Inductor value in henries.  L =  ", Quantity::Inductance},
+               Input{"    Input the Capacitor value in Farads.  C =  ", Quantity::Capacitance}},
+    .inputCount = 2,
+    .rules = {ResultRule{"    The resonant frequency is ", ResonantFrequency, 8, {}}},
+    .ruleCount = 1,
+};
+
+namespace {
+
+constexpr ResonancePage kResonanceFromLCPage{
+    .colour = kLightRed,
+    .underlineColour = kRed,
+    .title = "                 Finding Resonance from L & C values",
+    .underline = "                 ===================================",
+    .calculation = kResonanceFromLC,
+    .afterResults = " ",
+    .closing = kLongClosing,
+};
+
+void RunResonancePage(const ResonancePage& page) {
   Console& console = TheConsole();
-  OpenPage(kTitleColour);
-  console.WriteLine("                 Finding Resonance from L & C values");
-  console.SetForeground(kUnderlineColour);
-  console.WriteLine("                 ===================================");
+  OpenPage(page.colour);
+  console.WriteLine(page.title);
+  console.SetForeground(page.underlineColour);
+  console.WriteLine(page.underline);
   console.WriteLine();
   WriteEntryNote(kEntryNote);
-  const Extended inductance = PromptForValue("    Input the Inductor value in henries.  L =  ");
-  const Extended capacitance = PromptForValue("    Input the Capacitor value in Farads.  C =  ");
-  WriteResultLine("    The resonant frequency is ", ResonantFrequency(inductance, capacitance),
-                  kFrequencyDecimals);
-  console.WriteLine(" ");
+  WriteResults(PromptAndCompute(page.calculation));
+  console.WriteLine(page.afterResults);
   OneToneCue();
-  WriteClosing(kLongClosing);
+  WriteClosing(page.closing);
+}
+
+}  // namespace
+
+void SolveResonance() {
+  RunResonancePage(kResonanceFromLCPage);
 }
 
 }  // namespace ixen

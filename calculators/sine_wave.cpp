@@ -2,7 +2,6 @@
 #include "calculators/calculators.h"
 #include "calculators/checked_math.h"
 #include "calculators/constants.h"
-#include "calculators/entry.h"
 #include "console/console.h"
 #include "screen/cues.h"
 #include "screen/page_frame.h"
@@ -16,13 +15,8 @@ struct SineWavePage {
   int underlineColour;
   std::string_view title;
   std::string_view underline;
-  std::string_view prompt;
   std::string_view hyphens;
-  Checked (*first)(Extended entry);
-  std::string_view firstLabel;
-  Checked (*second)(Extended entry, const Checked& first);
-  std::string_view secondLabel;
-  int secondDecimals;
+  const Calculation& calculation;
   Closing closing;
 };
 
@@ -40,49 +34,76 @@ Extended RmsFactor() {
   return root / Extended{2};
 }
 
-constexpr SineWavePage kFromPeakToPeak{
+// One entry, two result lines: the first from the entry, the second from the entry and the
+// first result.
+constexpr Calculation SineWaveCalculation(std::string_view prompt, ResultRule first,
+                                          ResultRule second) {
+  return {.inputs = {Input{prompt, Quantity::Voltage}},
+          .inputCount = 1,
+          .rules = {first, second},
+          .ruleCount = 2};
+}
+
+}  // namespace
+
+constexpr Calculation kFromPeakToPeak = SineWaveCalculation(
+    "    Input the Peak to Peak Value of the sinewave:  ",
+    {kPeakLabel,
+     [](auto entries, const Checked&) { return Divide(entries[0], Extended{2}); },
+     kFirstDecimals,
+     {}},
+    {kRmsLabel, [](auto, const Checked& peak) { return Multiply(RmsFactor(), peak); }, 8, {}});
+constexpr Calculation kFromRms = SineWaveCalculation(
+    "    Input the RMS Voltage for the sinewave:  ",
+    {kPeakLabel,
+     [](auto entries, const Checked&) { return Multiply(entries[0], kPeakPerRms); },
+     kFirstDecimals,
+     {}},
+    {"    The peak to peak voltage is ",
+     [](auto, const Checked& peak) { return Multiply(peak, Extended{2}); },
+     6,
+     {}});
+constexpr Calculation kFromPeak = SineWaveCalculation(
+    "    Input the Peak Value of the sinewave:  ",
+    {"    The peak to peak value of the sinewave is ",
+     [](auto entries, const Checked&) { return Multiply(entries[0], Extended{2}); },
+     kFirstDecimals,
+     {}},
+    {kRmsLabel,
+     [](auto entries, const Checked&) { return Multiply(RmsFactor(), entries[0]); },
+     8,
+     {}});
+
+namespace {
+
+constexpr SineWavePage kFromPeakToPeakPage{
     .colour = kLightBlue,
     .underlineColour = kBlue,
     .title = "                 Finding Rms & Peak from P-P Volts",
     .underline = kUnderline33,
-    .prompt = "    Input the Peak to Peak Value of the sinewave:  ",
     .hyphens = kHyphens,
-    .first = [](Extended entry) { return Divide(entry, Extended{2}); },
-    .firstLabel = kPeakLabel,
-    .second = [](Extended, const Checked& peak) { return Multiply(RmsFactor(), peak); },
-    .secondLabel = kRmsLabel,
-    .secondDecimals = 8,
+    .calculation = kFromPeakToPeak,
     .closing = kLongClosing,
 };
-constexpr SineWavePage kFromRms{
+constexpr SineWavePage kFromRmsPage{
     .colour = kLightGreen,
     .underlineColour = kGreen,
     .title = "                 Finding the Peak & P-P from Rms",
     .underline = "                 ===============================",
-    .prompt = "    Input the RMS Voltage for the sinewave:  ",
     .hyphens = "    ---------------",
-    .first = [](Extended entry) { return Multiply(entry, kPeakPerRms); },
-    .firstLabel = kPeakLabel,
-    .second = [](Extended, const Checked& peak) { return Multiply(peak, Extended{2}); },
-    .secondLabel = "    The peak to peak voltage is ",
-    .secondDecimals = 6,
+    .calculation = kFromRms,
     .closing = {.emptyLines = 1,
                 .colour = kLightBlue,
                 .text = "    Menus are now enabled.",
                 .finalColour = kLightBlue},
 };
-constexpr SineWavePage kFromPeak{
+constexpr SineWavePage kFromPeakPage{
     .colour = kLightCyan,
     .underlineColour = kCyan,
     .title = "                 Finding Rms & P-P from Peak Volts",
     .underline = kUnderline33,
-    .prompt = "    Input the Peak Value of the sinewave:  ",
     .hyphens = kHyphens,
-    .first = [](Extended entry) { return Multiply(entry, Extended{2}); },
-    .firstLabel = "    The peak to peak value of the sinewave is ",
-    .second = [](Extended entry, const Checked&) { return Multiply(RmsFactor(), entry); },
-    .secondLabel = kRmsLabel,
-    .secondDecimals = 8,
+    .calculation = kFromPeak,
     .closing = kLongClosing,
 };
 
@@ -94,13 +115,10 @@ void RunSineWavePage(const SineWavePage& page) {
   console.WriteLine(page.underline);
   console.WriteLine();
   WriteEntryNote(kEntryNote);
-  const Extended entry = PromptForValue(page.prompt);
-  const Checked first = page.first(entry);
+  const Results results = PromptAndCompute(page.calculation);
   console.WriteLine(kResultsHeading);
   console.WriteLine(page.hyphens);
-  WriteResultLine(page.firstLabel, first, kFirstDecimals);
-  const Checked second = page.second(entry, first);
-  WriteResultLine(page.secondLabel, second, page.secondDecimals);
+  WriteResults(results);
   TwoToneCue();
   WriteClosing(page.closing);
 }
@@ -108,13 +126,13 @@ void RunSineWavePage(const SineWavePage& page) {
 }  // namespace
 
 void ConvertFromPeakToPeak() {
-  RunSineWavePage(kFromPeakToPeak);
+  RunSineWavePage(kFromPeakToPeakPage);
 }
 void ConvertFromRms() {
-  RunSineWavePage(kFromRms);
+  RunSineWavePage(kFromRmsPage);
 }
 void ConvertFromPeak() {
-  RunSineWavePage(kFromPeak);
+  RunSineWavePage(kFromPeakPage);
 }
 
 }  // namespace ixen

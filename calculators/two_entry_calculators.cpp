@@ -1,7 +1,6 @@
 #include "calculators/calculator_page.h"
 #include "calculators/calculators.h"
 #include "calculators/checked_math.h"
-#include "calculators/entry.h"
 #include "console/console.h"
 #include "screen/cues.h"
 #include "screen/page_frame.h"
@@ -14,11 +13,7 @@ struct TwoEntryPage {
   int colour;
   std::string_view title;
   std::string_view underline;
-  std::string_view firstPrompt;
-  std::string_view secondPrompt;
-  Checked (*operation)(const Checked& first, const Checked& second);
-  std::string_view label;
-  std::string_view unit;
+  const Calculation& calculation;
 };
 
 constexpr std::string_view kNote = "             Note:  Menus are disabled during data entry.";
@@ -33,73 +28,83 @@ constexpr std::string_view kOhmsDividedUnderline =
 constexpr std::string_view kPowerDividedUnderline =
     "                 =============================    ";
 
-constexpr std::string_view kCurrentPrompt = "      Input the current in amps:  ";
-constexpr std::string_view kVoltagePrompt = "      Input the voltage in volts:  ";
-constexpr std::string_view kResistancePrompt = "      Input the resistance in ohms:  ";
-constexpr std::string_view kPowerPrompt = "      Input the power in watts:  ";
+constexpr Input kCurrent{"      Input the current in amps:  ", Quantity::Current};
+constexpr Input kVoltage{"      Input the voltage in volts:  ", Quantity::Voltage};
+constexpr Input kResistance{"      Input the resistance in ohms:  ", Quantity::Resistance};
+constexpr Input kPower{"      Input the power in watts:  ", Quantity::Power};
 
 constexpr std::string_view kVoltageLabel = "      The voltage is ";
 constexpr std::string_view kCurrentLabel = "      The current is ";
 
-constexpr TwoEntryPage kVoltageFromIR{
+Checked Product(std::span<const Extended> entries, const Checked&) {
+  return Multiply(entries[0], entries[1]);
+}
+Checked Quotient(std::span<const Extended> entries, const Checked&) {
+  return Divide(entries[0], entries[1]);
+}
+
+// Two entries, one operation on them, one result line with six decimals.
+constexpr Calculation TwoEntryCalculation(Input first, Input second,
+                                          decltype(ResultRule::formula) formula,
+                                          std::string_view label, std::string_view unit) {
+  return {.inputs = {first, second},
+          .inputCount = 2,
+          .rules = {ResultRule{label, formula, 6, unit}},
+          .ruleCount = 1};
+}
+
+}  // namespace
+
+constexpr Calculation kVoltageFromIR =
+    TwoEntryCalculation(kCurrent, kResistance, Product, kVoltageLabel, " volts.");
+constexpr Calculation kCurrentFromVR =
+    TwoEntryCalculation(kVoltage, kResistance, Quotient, kCurrentLabel, " amps.");
+constexpr Calculation kResistanceFromVI =
+    TwoEntryCalculation(kVoltage, kCurrent, Quotient, "      The resistance is ", " ohms.");
+constexpr Calculation kWattageFromVI =
+    TwoEntryCalculation(kVoltage, kCurrent, Product, "      The wattage is ", " watts.");
+constexpr Calculation kVoltageFromPI =
+    TwoEntryCalculation(kPower, kCurrent, Quotient, kVoltageLabel, " volts.");
+constexpr Calculation kCurrentFromPV =
+    TwoEntryCalculation(kPower, kVoltage, Quotient, kCurrentLabel, " amps.");
+
+namespace {
+
+constexpr TwoEntryPage kVoltageFromIRPage{
     .colour = kLightGreen,
     .title = "                 Finding V from I times R         ",
     .underline = kTimesUnderline,
-    .firstPrompt = kCurrentPrompt,
-    .secondPrompt = kResistancePrompt,
-    .operation = Multiply,
-    .label = kVoltageLabel,
-    .unit = " volts.",
+    .calculation = kVoltageFromIR,
 };
-constexpr TwoEntryPage kCurrentFromVR{
+constexpr TwoEntryPage kCurrentFromVRPage{
     .colour = kLightCyan,
     .title = "                 Finding I from V divided by R         ",
     .underline = kOhmsDividedUnderline,
-    .firstPrompt = kVoltagePrompt,
-    .secondPrompt = kResistancePrompt,
-    .operation = Divide,
-    .label = kCurrentLabel,
-    .unit = " amps.",
+    .calculation = kCurrentFromVR,
 };
-constexpr TwoEntryPage kResistanceFromVI{
+constexpr TwoEntryPage kResistanceFromVIPage{
     .colour = kLightMagenta,
     .title = "                 Finding R from V divided by I         ",
     .underline = kOhmsDividedUnderline,
-    .firstPrompt = kVoltagePrompt,
-    .secondPrompt = kCurrentPrompt,
-    .operation = Divide,
-    .label = "      The resistance is ",
-    .unit = " ohms.",
+    .calculation = kResistanceFromVI,
 };
-constexpr TwoEntryPage kWattageFromVI{
+constexpr TwoEntryPage kWattageFromVIPage{
     .colour = kLightGreen,
     .title = "                 Finding P from V times I         ",
     .underline = kTimesUnderline,
-    .firstPrompt = kVoltagePrompt,
-    .secondPrompt = kCurrentPrompt,
-    .operation = Multiply,
-    .label = "      The wattage is ",
-    .unit = " watts.",
+    .calculation = kWattageFromVI,
 };
-constexpr TwoEntryPage kVoltageFromPI{
+constexpr TwoEntryPage kVoltageFromPIPage{
     .colour = kLightGreen,
     .title = "                 Finding V from P divided by I    ",
     .underline = kPowerDividedUnderline,
-    .firstPrompt = kPowerPrompt,
-    .secondPrompt = kCurrentPrompt,
-    .operation = Divide,
-    .label = kVoltageLabel,
-    .unit = " volts.",
+    .calculation = kVoltageFromPI,
 };
-constexpr TwoEntryPage kCurrentFromPV{
+constexpr TwoEntryPage kCurrentFromPVPage{
     .colour = kLightGreen,
     .title = "                 Finding I from P divided by V    ",
     .underline = kPowerDividedUnderline,
-    .firstPrompt = kPowerPrompt,
-    .secondPrompt = kVoltagePrompt,
-    .operation = Divide,
-    .label = kCurrentLabel,
-    .unit = " amps.",
+    .calculation = kCurrentFromPV,
 };
 
 void RunTwoEntryPage(const TwoEntryPage& page) {
@@ -108,9 +113,7 @@ void RunTwoEntryPage(const TwoEntryPage& page) {
   console.WriteLine(page.title);
   console.WriteLine(page.underline);
   WriteEntryNote(kNote);
-  const Extended first = PromptForValue(page.firstPrompt);
-  const Extended second = PromptForValue(page.secondPrompt);
-  WriteResultLine(page.label, page.operation(first, second), 6, page.unit);
+  WriteResults(PromptAndCompute(page.calculation));
   console.WriteLine();
   OneToneCue();
   WriteClosing(kClosing);
@@ -119,22 +122,22 @@ void RunTwoEntryPage(const TwoEntryPage& page) {
 }  // namespace
 
 void SolveVoltageFromIR() {
-  RunTwoEntryPage(kVoltageFromIR);
+  RunTwoEntryPage(kVoltageFromIRPage);
 }
 void SolveCurrentFromVR() {
-  RunTwoEntryPage(kCurrentFromVR);
+  RunTwoEntryPage(kCurrentFromVRPage);
 }
 void SolveResistanceFromVI() {
-  RunTwoEntryPage(kResistanceFromVI);
+  RunTwoEntryPage(kResistanceFromVIPage);
 }
 void SolveWattageFromVI() {
-  RunTwoEntryPage(kWattageFromVI);
+  RunTwoEntryPage(kWattageFromVIPage);
 }
 void SolveVoltageFromPI() {
-  RunTwoEntryPage(kVoltageFromPI);
+  RunTwoEntryPage(kVoltageFromPIPage);
 }
 void SolveCurrentFromPV() {
-  RunTwoEntryPage(kCurrentFromPV);
+  RunTwoEntryPage(kCurrentFromPVPage);
 }
 
 }  // namespace ixen
