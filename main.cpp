@@ -1,3 +1,5 @@
+#include <unistd.h>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <string_view>
@@ -6,13 +8,12 @@
 #include "app/command_line.h"
 #include "app/program.h"
 #include "platform/terminal/terminal_machine.h"
+#include "platform/text_streams.h"
 
-int main(int argc, char** argv) {
-  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  const ixen::CommandLine command = ixen::ParseCommandLine(arguments);
-  std::fputs(command.standardOutput.c_str(), stdout);
-  std::fputs(command.standardError.c_str(), stderr);
-  if (!command.runProgram) return command.exitCode;
+namespace {
+
+// The full-screen calculator on the terminal.
+int RunOnTerminal() {
   try {
     const auto machine = ixen::TerminalMachine::Open();
     return ixen::RunProgram(*machine);
@@ -20,4 +21,21 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "ixen: %s\n", error.what());
     return 1;
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  if (ixen::WantsFullScreen(arguments)) return RunOnTerminal();
+  // A closed pipe is a write error to report, not a signal to die of.
+  std::signal(SIGPIPE, SIG_IGN);
+  const auto out = ixen::OutputTo(STDOUT_FILENO);
+  const auto err = ixen::OutputTo(STDERR_FILENO);
+  ixen::CommandLineStreams streams{
+      .out = *out,
+      .err = *err,
+      .openLines = [&out](std::string_view path) { return ixen::LinesOf(path, *out); },
+  };
+  return ixen::RunCommandLine(arguments, streams);
 }

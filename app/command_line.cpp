@@ -1,68 +1,215 @@
 #include "app/command_line.h"
 
-#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
 
-#include "console/fixed_format.h"
-#include "screen/page_frame.h"
+#include "app/calculation_text.h"
+#include "app/usage.h"
+#include "app/visible_text.h"
 
 namespace ixen {
 namespace {
 
-constexpr int kWrongOption = 2;
+constexpr int kNumbers = 0;
+constexpr int kFailed = 1;
+constexpr int kWrongUse = 2;
 
-constexpr std::string_view kUsage =
-    "Usage: ixen [--help | --version]\n"
-    "\n"
-    "Ixen is a full-screen electronics calculator for the terminal: Ohm's law, the\n"
-    "power law, sine-wave voltage conversions and LC resonance, in 80-bit extended\n"
-    "precision.\n"
-    "It needs a terminal of at least 80 columns by 25 rows.\n"
-    "\n"
-    "Keys:\n"
-    "  F1        quit                      F2   program information\n"
-    "  F3        about the author          F4   Ohm's law explained\n"
-    "  F5        the power law explained   F6   resonance explained\n"
-    "  F10       activate the menu bar     Esc  clear the output area\n"
-    "  Alt+I, Alt+C, Alt+O, Alt+P, Alt+A, Alt+R   open a menu\n"
-    "  Arrows, Home, End, Enter                   move in the menus and choose\n"
-    "While a calculator waits for a number, type it and press Enter; the menus work\n"
-    "again when the result is shown.\n"
-    "\n"
-    "Options:\n"
-    "  --help      show this text and exit\n"
-    "  --version   show the version and exit\n"
-    "\n"
-    "Exit status:\n"
-    "  0       after the quit command\n"
-    "  1       it cannot start (no terminal, a terminal too small or unknown),\n"
-    "          or the terminal went away\n"
-    "  2       a wrong option\n"
-    "  128+N   ended by signal N\n"
-    "\n"
-    "See ixen(1) for the calculators, their formulas and the number syntax.\n";
+enum class Answer { None, Help, Version };
 
-std::string VersionText() {
-  return "Ixen " + FormatFixed(ProgramVersion, 4, 2) + "\n";
+struct Options {
+  ResultStyle style;
+  Answer answer = Answer::None;
+  bool batch = false;
+  std::string_view batchPath = "-";
+  // The calculation's name and its values.
+  std::vector<std::string_view> words;
+};
+
+// The letter of a long option: "--terse" is "-t"; 0 for one not known.
+char LetterOf(std::string_view option) {
+  if (option == "--terse") return 't';
+  if (option == "--scientific") return 's';
+  if (option == "--batch") return 'b';
+  return 0;
 }
 
-CommandLine WrongOption(std::string_view argument) {
-  return {
-      .standardError = "ixen: unknown option '" + std::string(argument) + "'\nTry 'ixen --help'.\n",
-      .exitCode = kWrongOption};
+// Options come first, short ones alone or together ("-ts"); the first other argument names
+// the calculation, and all after it are its values, so that "-12" is a value. The batch's file
+// is the argument after -b, unless that is an option. Returns the message of a wrong option,
+// or "".
+std::string ParseOptions(std::span<const std::string_view> arguments, Options& options) {
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (!options.words.empty() || argument == "-" || !argument.starts_with('-')) {
+      options.words.push_back(argument);
+      continue;
+    }
+    if (argument == "--") {
+      options.words.assign(arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1, arguments.end());
+      break;
+    }
+    if (argument == "--help" || argument == "--version") {
+      if (options.answer == Answer::None)
+        options.answer = argument == "--help" ? Answer::Help : Answer::Version;
+      continue;
+    }
+    const char letter = argument.starts_with("--") ? LetterOf(argument) : 0;
+    const std::string_view letters =
+        letter != 0 ? std::string_view(&letter, 1) : argument.substr(1);
+    if (argument.starts_with("--") && letter == 0) return "unknown option " + Quoted(argument);
+    for (const char c : letters) {
+      if (c == 't') {
+        options.style.terse = true;
+      } else if (c == 's') {
+        options.style.scientific = true;
+      } else if (c == 'b') {
+        options.batch = true;
+      } else {
+        return "unknown option " + Quoted(argument);
+      }
+    }
+    const bool fileFollows =
+        i + 1 < arguments.size() && (arguments[i + 1] == "-" || !arguments[i + 1].starts_with('-'));
+    if (letters.ends_with('b') && fileFollows) options.batchPath = arguments[++i];
+  }
+  return {};
 }
 
-bool Known(std::string_view argument) {
-  return argument == "--help" || argument == "--version";
-}
+class CommandLineRun {
+ public:
+  CommandLineRun(const Options& options, CommandLineStreams& streams)
+      : options_(options), streams_(streams), calculation_(options.style) {}
+
+  int Run() {
+    if (options_.answer != Answer::None) {
+      if (!options_.words.empty())
+        return WrongUse("unexpected argument " + Quoted(options_.words[0]));
+      streams_.out.Write(options_.answer == Answer::Help ? UsageText() : VersionText());
+      return Finished(kNumbers);
+    }
+    if (options_.batch) {
+      if (!options_.words.empty())
+        return WrongUse("unexpected argument " + Quoted(options_.words[0]));
+      return Finished(RunBatch());
+    }
+    if (options_.words.empty()) return WrongUse("no calculation given");
+    return Finished(RunOne());
+  }
+
+  int WrongUse(const std::string& message) {
+    Report(message);
+    streams_.err.Write(kUsageLine);
+    streams_.err.Write("Try 'ixen --help'.\n");
+    streams_.err.Flush();
+    return kWrongUse;
+  }
+
+ private:
+  int RunOne() {
+    const auto outcome = calculation_.Run(options_.words, results_, message_);
+    streams_.out.Write(results_);
+    switch (outcome) {
+      case CalculationText::Outcome::Numbers:
+        return kNumbers;
+      case CalculationText::Outcome::WrongUse:
+        return WrongUse(message_);
+      case CalculationText::Outcome::Fault:
+      case CalculationText::Outcome::Unread:
+        break;
+    }
+    Report(message_);
+    return kFailed;
+  }
+
+  int RunBatch() {
+    const auto lines = streams_.openLines(options_.batchPath);
+    if (lines == nullptr) {
+      Report("cannot open " + Quoted(options_.batchPath) + ": " + std::strerror(errno));
+      return kFailed;
+    }
+    int status = kNumbers;
+    std::string_view line;
+    for (long number = 1; streams_.out.Error() == 0; ++number) {
+      const LineReader::Status read = lines->Next(line);
+      if (read == LineReader::Status::End) break;
+      if (read == LineReader::Status::Error) {
+        Report("cannot read " + BatchName() + ": " + std::strerror(lines->Error()));
+        return kFailed;
+      }
+      if (read == LineReader::Status::TooLong) {
+        Report(LineMessage(
+            number, "longer than " + std::to_string(LineReader::kLongestLine) + " characters"));
+        status = kFailed;
+      } else if (!RunBatchLine(line, number)) {
+        status = kFailed;
+      }
+    }
+    return status;
+  }
+
+  // One line of the batch; false when it could not be read or its result is a fault.
+  bool RunBatchLine(std::string_view line, long number) {
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    SplitWords(line);
+    if (words_.empty() || words_.front().starts_with('#')) return true;
+    results_.clear();
+    const auto outcome = calculation_.Run(words_, results_, message_);
+    streams_.out.Write(results_);
+    if (outcome == CalculationText::Outcome::Numbers) return true;
+    Report(LineMessage(number, message_));
+    return false;
+  }
+
+  void SplitWords(std::string_view line) {
+    words_.clear();
+    constexpr std::string_view kBlanks = " \t";
+    for (std::size_t start = line.find_first_not_of(kBlanks); start != std::string_view::npos;) {
+      const std::size_t end = std::min(line.find_first_of(kBlanks, start), line.size());
+      words_.push_back(line.substr(start, end - start));
+      start = line.find_first_not_of(kBlanks, end);
+    }
+  }
+
+  std::string BatchName() const {
+    return options_.batchPath == "-" ? "standard input" : Quoted(options_.batchPath);
+  }
+
+  static std::string LineMessage(long number, const std::string& message) {
+    return "line " + std::to_string(number) + ": " + message;
+  }
+
+  // A message on standard error, after the results before it.
+  void Report(const std::string& message) {
+    streams_.out.Flush();
+    streams_.err.Write("ixen: " + message + "\n");
+    streams_.err.Flush();
+  }
+
+  // The status, unless the output could not be written.
+  int Finished(int status) {
+    if (streams_.out.Flush()) return status;
+    Report(std::string("cannot write the output: ") + std::strerror(streams_.out.Error()));
+    return kFailed;
+  }
+
+  const Options& options_;
+  CommandLineStreams& streams_;
+  CalculationText calculation_;
+  std::vector<std::string_view> words_;
+  std::string results_;
+  std::string message_;
+};
 
 }  // namespace
 
-CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
-  if (arguments.empty()) return {.runProgram = true};
-  const auto unknown = std::ranges::find_if_not(arguments, Known);
-  if (unknown != arguments.end()) return WrongOption(*unknown);
-  if (arguments.front() == "--help") return {.standardOutput = std::string(kUsage)};
-  return {.standardOutput = VersionText()};
+int RunCommandLine(std::span<const std::string_view> arguments, CommandLineStreams& streams) {
+  Options options;
+  const std::string wrong = ParseOptions(arguments, options);
+  CommandLineRun run(options, streams);
+  if (!wrong.empty()) return run.WrongUse(wrong);
+  return run.Run();
 }
 
 }  // namespace ixen

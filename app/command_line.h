@@ -1,22 +1,32 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <span>
-#include <string>
 #include <string_view>
+
+#include "platform/text_streams.h"
 
 namespace ixen {
 
-// What the command line asks for: run the calculator, or print and exit.
-struct CommandLine {
-  bool runProgram = false;
-  std::string standardOutput = {};
-  std::string standardError = {};
-  int exitCode = 0;
+// Where the command line writes and reads.
+struct CommandLineStreams {
+  BufferedOutput& out;
+  BufferedOutput& err;
+  // The lines of a batch: of the file, or of standard input for "-"; nullptr with errno set
+  // when the file cannot be opened.
+  std::function<std::unique_ptr<LineReader>(std::string_view path)> openLines;
 };
 
-// The arguments after the program name. None: run the program. "--help" or "--version":
-// print the usage or the version. Anything else: report the first argument not understood
-// and exit with status 2.
-CommandLine ParseCommandLine(std::span<const std::string_view> arguments);
+// Without arguments Ixen is the full-screen calculator.
+inline bool WantsFullScreen(std::span<const std::string_view> arguments) {
+  return arguments.empty();
+}
+
+// Everything else, without the terminal: --help, --version, one calculation, or a batch of
+// them. Returns the exit status: 0 when every calculation gave numbers; 1 when a value could
+// not be read, a result is a fault or a line or the output could not be read or written; 2
+// for a wrong use, with the usage line.
+int RunCommandLine(std::span<const std::string_view> arguments, CommandLineStreams& streams);
 
 }  // namespace ixen

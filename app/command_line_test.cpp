@@ -2,89 +2,265 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/text_streams_test.h"
+
 namespace ixen {
 namespace {
 
-constexpr std::string_view kUsageStart = "Usage: ixen [--help | --version]\n";
+constexpr std::string_view kUsageStart = "Usage: ixen\n";
+const std::string kWrongUse =
+    "Usage: ixen [-t] [-s] CALCULATION VALUE...  or  ixen [-t] [-s] -b [FILE]\n"
+    "Try 'ixen --help'.\n";
 
-CommandLine Parse(const std::vector<std::string_view>& arguments) {
-  return ParseCommandLine(arguments);
+struct Outcome {
+  std::string out;
+  std::string err;
+  int status;
+};
+
+// Runs the command line with standard input and the files in memory, standard input in
+// pieces of 7 bytes and failing with `inputError` at its end if that is not 0; standard
+// output takes `room` bytes, then fails with `error`.
+Outcome RunIxen(const std::vector<std::string_view>& arguments, const std::string& input = "",
+                const std::map<std::string, std::string>& files = {},
+                std::size_t room = std::string::npos, int error = ENOSPC, int inputError = 0) {
+  TextOutput out(room, error);
+  TextOutput err;
+  CommandLineStreams streams{
+      .out = out,
+      .err = err,
+      .openLines = [&](std::string_view path) -> std::unique_ptr<LineReader> {
+        if (path == "-") return std::make_unique<TextLines>(input, 7, inputError);
+        const auto file = files.find(std::string(path));
+        if (file != files.end()) return std::make_unique<TextLines>(file->second);
+        errno = ENOENT;
+        return nullptr;
+      },
+  };
+  const int status = RunCommandLine(arguments, streams);
+  return {out.Text(), err.Text(), status};
 }
 
-// The usage text is checked on its own below; here it only needs to be recognised.
-std::string Shown(const std::string& output) {
-  return output.starts_with(kUsageStart) ? "<usage>" : output;
+std::string Described(const std::vector<std::string_view>& arguments) {
+  std::string where = "arguments:";
+  for (const std::string_view argument : arguments)
+    where += " '" + std::string(argument) + "'";
+  return where;
 }
 
 struct Case {
   std::vector<std::string_view> arguments;
-  bool runProgram;
-  std::string standardOutput;
-  std::string standardError;
-  int exitCode;
+  std::string out;
+  std::string err;
+  int status;
 };
 
-std::string Unknown(std::string_view argument) {
-  return "ixen: unknown option '" + std::string(argument) + "'\nTry 'ixen --help'.\n";
-}
-
-TEST(CommandLineTest, DecidesWhatToDoAndWhatToPrint) {
-  const std::vector<Case> cases = {
-      {{}, true, "", "", 0},
-      {{"--version"}, false, "Ixen 2.15\n", "", 0},
-      {{"--help"}, false, "<usage>", "", 0},
-      {{"--version", "--help"}, false, "Ixen 2.15\n", "", 0},
-      {{"--help", "--version"}, false, "<usage>", "", 0},
-      {{"-h"}, false, "", Unknown("-h"), 2},
-      {{"--HELP"}, false, "", Unknown("--HELP"), 2},
-      {{"--help=yes"}, false, "", Unknown("--help=yes"), 2},
-      {{"version"}, false, "", Unknown("version"), 2},
-      {{""}, false, "", Unknown(""), 2},
-      {{"--"}, false, "", Unknown("--"), 2},
-      {{"--help", "extra"}, false, "", Unknown("extra"), 2},
-      {{"one", "two"}, false, "", Unknown("one"), 2},
-  };
+void ExpectOutcomes(const std::vector<Case>& cases) {
   for (const Case& c : cases) {
-    std::string where = "arguments:";
-    for (const std::string_view argument : c.arguments)
-      where += " '" + std::string(argument) + "'";
-    const CommandLine result = Parse(c.arguments);
-    EXPECT_EQ(result.runProgram, c.runProgram) << where;
-    EXPECT_EQ(Shown(result.standardOutput), c.standardOutput) << where;
-    EXPECT_EQ(result.standardError, c.standardError) << where;
-    EXPECT_EQ(result.exitCode, c.exitCode) << where;
+    SCOPED_TRACE(Described(c.arguments));
+    const Outcome outcome = RunIxen(c.arguments);
+    EXPECT_EQ(outcome.out.starts_with(kUsageStart) ? "<usage>" : outcome.out, c.out);
+    EXPECT_EQ(outcome.err, c.err);
+    EXPECT_EQ(outcome.status, c.status);
+    EXPECT_EQ((outcome.out + outcome.err).find('\x1b'), std::string::npos);
   }
 }
 
-TEST(CommandLineTest, UsageTellsTheKeysAndExitStatusesInEightyColumns) {
-  const std::string usage = Parse({"--help"}).standardOutput;
+TEST(CommandLineTest, AnswersHelpAndVersionAndRefusesWhatItDoesNotKnow) {
+  ExpectOutcomes({
+      {{"--version"}, "Ixen 2.15\n", "", 0},
+      {{"--help"}, "<usage>", "", 0},
+      {{"--version", "--help"}, "Ixen 2.15\n", "", 0},
+      {{"-t", "--help", "--version"}, "<usage>", "", 0},
+      {{"-h"}, "", "ixen: unknown option '-h'\n" + kWrongUse, 2},
+      {{"--HELP"}, "", "ixen: unknown option '--HELP'\n" + kWrongUse, 2},
+      {{"--help=yes"}, "", "ixen: unknown option '--help=yes'\n" + kWrongUse, 2},
+      {{"-tx", "ac-rms", "1"}, "", "ixen: unknown option '-tx'\n" + kWrongUse, 2},
+      {{"--\x1b[31m"}, "", "ixen: unknown option '--\\033[31m'\n" + kWrongUse, 2},
+      {{"--help", "extra"}, "", "ixen: unexpected argument 'extra'\n" + kWrongUse, 2},
+      {{"--batch", "file", "extra"}, "", "ixen: unexpected argument 'extra'\n" + kWrongUse, 2},
+      {{"-t"}, "", "ixen: no calculation given\n" + kWrongUse, 2},
+      {{"--"}, "", "ixen: no calculation given\n" + kWrongUse, 2},
+      {{"version"}, "", "ixen: unknown calculation 'version'\n" + kWrongUse, 2},
+      {{""}, "", "ixen: unknown calculation ''\n" + kWrongUse, 2},
+      {{"ohms-current", "12"},
+       "",
+       "ixen: ohms-current asks for 2 values, a voltage in volts and a resistance in ohms; 1 "
+       "given\n" +
+           kWrongUse,
+       2},
+      {{"ac-rms", "1", "2", "3"},
+       "",
+       "ixen: ac-rms asks for 1 value, a voltage in volts; more given\n" + kWrongUse,
+       2},
+  });
+}
+
+TEST(CommandLineTest, WritesTheResultLinesAsThePageDoes) {
+  ExpectOutcomes({
+      {{"ohms-current", "12", "4700"}, "The current is 0.002553 amps.\n", "", 0},
+      {{"ohms-current", "-12", "4"}, "The current is -3.000000 amps.\n", "", 0},
+      {{"--", "ohms-voltage", "-2", "3"}, "The voltage is -6.000000 volts.\n", "", 0},
+      {{"ac-rms", "230"},
+       "The peak value of the sinewave is 325.220000\nThe peak to peak voltage is 650.440000\n",
+       "",
+       0},
+      {{"resonance", "1e-3", "1e-6"}, "The resonant frequency is 5032.92120915\n", "", 0},
+      // A word that starts with a letter belongs to the value before it.
+      {{"ohms-current", "12", "volts", "4", "ohms"}, "The current is 3.000000 amps.\n", "", 0},
+      {{"-t", "ac-rms", "230"}, "325.220000 650.440000\n", "", 0},
+      {{"--terse", "ohms-voltage", "2", "3"}, "6.000000\n", "", 0},
+      {{"-s", "ohms-current", "12", "100e6"},
+       "The current is 1.20000000000000000E-0007 amps.\n",
+       "",
+       0},
+      {{"-ts", "ohms-resistance", "2", "3"}, "6.66666666666666667E-0001\n", "", 0},
+      {{"--scientific", "-t", "ac-pp", "-1e-4940"},
+       "-0.00000000000000000E+0000 -0.00000000000000000E+0000\n",
+       "",
+       0},
+  });
+}
+
+TEST(CommandLineTest, WritesFaultsInTheNumbersPlaceAndValuesItCannotReadOnlyAsMessages) {
+  ExpectOutcomes({
+      {{"ohms-current", "12", "0"},
+       "The current is infinite (division by zero)\n",
+       "ixen: the result is infinite (division by zero)\n",
+       1},
+      {{"-t", "ohms-resistance", "0", "0"},
+       "undefined (zero divided by zero)\n",
+       "ixen: the result is undefined (zero divided by zero)\n",
+       1},
+      {{"resonance", "-1", "1"},
+       "The resonant frequency is not real (L times C is negative)\n",
+       "ixen: the result is not real (L times C is negative)\n",
+       1},
+      {{"power-wattage", "1e4000", "1e4000"},
+       "The wattage is out of range\n",
+       "ixen: the result is out of range\n",
+       1},
+      {{"ohms-current", "4.7x", "1"}, "", "ixen: '4.7x' is not a number\n", 1},
+      {{"ohms-current", "1", "1e5000"}, "", "ixen: '1e5000' is out of range\n", 1},
+      {{"ohms-current", "1", "\x1b]0;owned\x07"},
+       "",
+       "ixen: '\\033]0;owned\\007' is not a number\n",
+       1},
+      {{"ohms-current",
+        "\xc2\x9b"
+        "2J",
+        "1"},
+       "",
+       "ixen: '\\302\\2332J' is not a number\n",
+       1},
+  });
+}
+
+TEST(CommandLineTest, BatchRunsEveryLineAndGoesOnAfterOneItCannotRead) {
+  const std::string input =
+      "# resistor currents\n"
+      "ohms-current 12 4700\n"
+      "\n"
+      "   \t\n"
+      "  # indented comment\n"
+      "ohms-current 12 4.7x\n"
+      "bogus 1 2\n"
+      "ohms-current 12\n"
+      "ohms-current 12 0\n" +
+      std::string(5000, '1') +
+      "\n"
+      "ohms-voltage\t2  3\r\n"
+      "ac-pp 2";
+  const std::string out =
+      "The current is 0.002553 amps.\n"
+      "The current is infinite (division by zero)\n"
+      "The voltage is 6.000000 volts.\n"
+      "The peak value of the sinewave is 1.000000\n"
+      "The RMS value of the sinewave is 0.70710678\n";
+  const std::string err =
+      "ixen: line 6: '4.7x' is not a number\n"
+      "ixen: line 7: unknown calculation 'bogus'\n"
+      "ixen: line 8: ohms-current asks for 2 values, a voltage in volts and a resistance in "
+      "ohms; 1 given\n"
+      "ixen: line 9: the result is infinite (division by zero)\n"
+      "ixen: line 10: longer than 4096 characters\n";
+  const std::map<std::string, std::string> files = {{"table.txt", input}};
+  for (const std::vector<std::string_view>& arguments :
+       {std::vector<std::string_view>{"--batch"}, {"-b", "-"}, {"-b", "table.txt"}}) {
+    SCOPED_TRACE(Described(arguments));
+    const Outcome outcome = RunIxen(arguments, input, files);
+    EXPECT_EQ(outcome.out, out);
+    EXPECT_EQ(outcome.err, err);
+    EXPECT_EQ(outcome.status, 1);
+  }
+  const Outcome terse = RunIxen({"-t", "-b"}, "ac-pp 2\nohms-voltage 2 3\n");
+  EXPECT_EQ(terse.out, "1.000000 0.70710678\n6.000000\n");
+  EXPECT_EQ(terse.status, 0);
+}
+
+TEST(CommandLineTest, BatchReportsAFileItCannotOpenOrRead) {
+  const Outcome missing = RunIxen({"-b", "none.txt"});
+  EXPECT_EQ(missing.err,
+            "ixen: cannot open 'none.txt': " + std::string(std::strerror(ENOENT)) + "\n");
+  EXPECT_EQ(missing.status, 1);
+  const Outcome unreadable =
+      RunIxen({"-b"}, "ohms-voltage 2 3\nohms-volt", {}, std::string::npos, ENOSPC, EIO);
+  EXPECT_EQ(unreadable.out, "The voltage is 6.000000 volts.\n");
+  EXPECT_EQ(unreadable.err,
+            "ixen: cannot read standard input: " + std::string(std::strerror(EIO)) + "\n");
+  EXPECT_EQ(unreadable.status, 1);
+}
+
+// A full disk or a closed pipe is reported once, with a status that is not 0, whenever it
+// happens.
+TEST(CommandLineTest, ReportsAnOutputThatCannotBeWritten) {
+  const std::string full =
+      "ixen: cannot write the output: " + std::string(std::strerror(ENOSPC)) + "\n";
+  for (const std::vector<std::string_view>& arguments :
+       {std::vector<std::string_view>{"--version"}, {"--help"}, {"ohms-voltage", "2", "3"}}) {
+    SCOPED_TRACE(Described(arguments));
+    const Outcome outcome = RunIxen(arguments, "", {}, 0);
+    EXPECT_EQ(outcome.err, full);
+    EXPECT_EQ(outcome.status, 1);
+  }
+  std::string input;
+  for (int i = 0; i < 100'000; ++i)
+    input += "ohms-voltage 2 3\n";
+  const Outcome closed = RunIxen({"-b"}, input, {}, 1000, EPIPE);
+  EXPECT_EQ(closed.err,
+            "ixen: cannot write the output: " + std::string(std::strerror(EPIPE)) + "\n");
+  EXPECT_EQ(closed.status, 1);
+}
+
+TEST(CommandLineTest, UsageListsTheCalculationsTheValuesAndTheExitStatusesInEightyColumns) {
+  const std::string usage = RunIxen({"--help"}).out;
   const std::vector<std::string_view> fragments = {
       "F1        quit",
-      "F2   program information",
-      "F3        about the author",
-      "F4   Ohm's law explained",
-      "F5        the power law explained",
-      "F6   resonance explained",
       "F10       activate the menu bar",
-      "Esc  clear the output area",
-      "Alt+I, Alt+C, Alt+O, Alt+P, Alt+A, Alt+R",
-      "  0       after the quit command\n",
-      "  1       it cannot start (no terminal, a terminal too small or unknown),\n",
-      "  2       a wrong option\n",
+      "  ohms-voltage      amps ohms         Ohms Law, Find Voltage\n",
+      "  ac-pp             volts             AC conversions, P-P volts to rms & peak\n",
+      "  resonance         henries farads    Resonance, Calculate Resonance\n",
+      "4.7k, 4k7",
+      "-t, --terse",
+      "-s, --scientific",
+      "-b, --batch [FILE]",
+      "  0       after the quit command; every calculation gave numbers\n",
+      "  2       a wrong option, calculation or count of values\n",
       "  128+N   ended by signal N\n",
   };
-  for (const std::string_view fragment : fragments) {
+  for (const std::string_view fragment : fragments)
     EXPECT_NE(usage.find(fragment), std::string::npos) << fragment;
-  }
   ASSERT_TRUE(usage.ends_with('\n'));
   std::istringstream lines(usage);
-  for (std::string line; std::getline(lines, line);) {
+  for (std::string line; std::getline(lines, line);)
     EXPECT_LE(line.size(), 80U) << line;
-  }
 }
 
 }  // namespace

@@ -41,19 +41,27 @@ constexpr auto kCommands = std::to_array<CommandRow>({
     {cmClearOutput, kControls, "~C~lear Screen", ClearOutput, nullptr},
     {cmQuit, kControls, "~Q~uit/Exit", nullptr, nullptr},
     {cmOhmsLawHelp, kOhmsLaw, "~O~hms Law Help", ShowOhmsLawHelp, nullptr},
-    {cmVoltageFromIR, kOhmsLaw, "Find ~V~oltage", SolveVoltageFromIR, &kVoltageFromIR},
-    {cmCurrentFromVR, kOhmsLaw, "Find ~C~urrent", SolveCurrentFromVR, &kCurrentFromVR},
-    {cmResistanceFromVI, kOhmsLaw, "Find ~R~esistance", SolveResistanceFromVI, &kResistanceFromVI},
+    {cmVoltageFromIR, kOhmsLaw, "Find ~V~oltage", SolveVoltageFromIR, &kVoltageFromIR,
+     "ohms-voltage"},
+    {cmCurrentFromVR, kOhmsLaw, "Find ~C~urrent", SolveCurrentFromVR, &kCurrentFromVR,
+     "ohms-current"},
+    {cmResistanceFromVI, kOhmsLaw, "Find ~R~esistance", SolveResistanceFromVI, &kResistanceFromVI,
+     "ohms-resistance"},
     {cmPowerLawHelp, kPowerLaw, "~W~hat is the Power Law", ShowPowerLawHelp, nullptr},
-    {cmWattageFromVI, kPowerLaw, "Find ~W~attage", SolveWattageFromVI, &kWattageFromVI},
-    {cmVoltageFromPI, kPowerLaw, "Find ~V~oltage", SolveVoltageFromPI, &kVoltageFromPI},
-    {cmCurrentFromPV, kPowerLaw, "Find ~C~urrent", SolveCurrentFromPV, &kCurrentFromPV},
+    {cmWattageFromVI, kPowerLaw, "Find ~W~attage", SolveWattageFromVI, &kWattageFromVI,
+     "power-wattage"},
+    {cmVoltageFromPI, kPowerLaw, "Find ~V~oltage", SolveVoltageFromPI, &kVoltageFromPI,
+     "power-voltage"},
+    {cmCurrentFromPV, kPowerLaw, "Find ~C~urrent", SolveCurrentFromPV, &kCurrentFromPV,
+     "power-current"},
     {cmFromPeakToPeak, kAcConversions, "~P~-P volts to rms & peak", ConvertFromPeakToPeak,
-     &kFromPeakToPeak},
-    {cmFromRms, kAcConversions, "~R~ms volts to peak & p-p", ConvertFromRms, &kFromRms},
-    {cmFromPeak, kAcConversions, "Pea~k~ volts to rms & p-p", ConvertFromPeak, &kFromPeak},
+     &kFromPeakToPeak, "ac-pp"},
+    {cmFromRms, kAcConversions, "~R~ms volts to peak & p-p", ConvertFromRms, &kFromRms, "ac-rms"},
+    {cmFromPeak, kAcConversions, "Pea~k~ volts to rms & p-p", ConvertFromPeak, &kFromPeak,
+     "ac-peak"},
     {cmResonanceHelp, kResonance, "~E~xplain Resonance", ShowResonanceHelp, nullptr},
-    {cmResonanceFromLC, kResonance, "~C~alculate Resonance", SolveResonance, &kResonanceFromLC},
+    {cmResonanceFromLC, kResonance, "~C~alculate Resonance", SolveResonance, &kResonanceFromLC,
+     "resonance"},
 });
 
 // The status line, in order: the label between the tildes names the item's key.
@@ -108,6 +116,13 @@ Menu BuildMenuTree() {
             {.text = std::string(row.entry), .key = StatusKeyOf(row.code), .command = row.code});
   }
   return bar;
+}
+
+const CommandRow* CalculatorNamed(std::string_view name) {
+  for (const CommandRow& row : kCommands) {
+    if (row.calculation != nullptr && row.name == name) return &row;
+  }
+  return nullptr;
 }
 
 StatusDef BuildStatusDef() {

@@ -12,14 +12,15 @@ namespace ixen {
 
 // One command of the menus: its code, the title of the submenu that lists it, its entry text
 // (hot letter between tildes), the procedure it runs and, for a calculator, what it asks for
-// and computes. The framework's own commands have no procedure: the framework carries them
-// out itself.
+// and computes and the name the command line knows it by. The framework's own commands have
+// no procedure: the framework carries them out itself.
 struct CommandRow {
   Command code;
   std::string_view submenu;
   std::string_view entry;
   void (*action)();
   const Calculation* calculation;
+  std::string_view name = {};
 };
 
 // Every row, in menu order: the submenus in the order their titles first appear, the entries
@@ -30,5 +31,7 @@ std::span<const CommandRow> Commands();
 Menu BuildMenuTree();
 // The eight key items of the status line; each item's key is the one its label names.
 StatusDef BuildStatusDef();
+// The calculator row of that name, or nullptr.
+const CommandRow* CalculatorNamed(std::string_view name);
 
 }  // namespace ixen

@@ -11,6 +11,8 @@ constexpr std::uint8_t kNoteColour = kYellow;
 constexpr std::uint8_t kEntryColour = kLightGrey;
 constexpr std::uint8_t kFaultColour = kLightRed;
 
+}  // namespace
+
 std::string_view FaultText(Fault fault) {
   switch (fault) {
     case Fault::DivisionByZero:
@@ -26,8 +28,6 @@ std::string_view FaultText(Fault fault) {
   }
   return {};
 }
-
-}  // namespace
 
 void WriteEntryNote(std::string_view note) {
   Console& console = TheConsole();

@@ -75,6 +75,15 @@ std::string ScientificText(const DigitString& number, bool negative) {
   return text;
 }
 
+bool IsFinite(Extended value) {
+  return !value.IsNaN() && !value.IsInfinite();
+}
+
+std::string NotFiniteText(Extended value) {
+  if (value.IsNaN()) return "NAN";
+  return value.SignBit() ? "-INF" : "INF";
+}
+
 std::string RightAligned(std::string text, int width) {
   if (static_cast<int>(text.size()) < width) {
     text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
@@ -103,13 +112,21 @@ DigitString ToDigitString(Extended value) {
 
 std::string FormatFixed(Extended value, int width, int decimals) {
   const bool negative = value.SignBit();
-  if (value.IsNaN()) return RightAligned("NAN", width);
-  if (value.IsInfinite()) return RightAligned(negative ? "-INF" : "INF", width);
+  if (!IsFinite(value)) return RightAligned(NotFiniteText(value), width);
   const DigitString number = ToDigitString(value);
   if (number.exponent >= kScientificFrom) {
     return RightAligned(ScientificText(number, negative), width);
   }
   return RightAligned(FixedText(number, negative, decimals), width);
+}
+
+std::string FormatScientific(Extended value) {
+  if (!IsFinite(value)) return NotFiniteText(value);
+  DigitString number = ToDigitString(value);
+  if (number.digits.empty()) number.digits.assign(kDigits, '0');
+  std::string text = ScientificText(number, value.SignBit());
+  if (text.front() == ' ') text.erase(0, 1);
+  return text;
 }
 
 }  // namespace ixen

@@ -23,4 +23,9 @@ DigitString ToDigitString(Extended value);
 // than the field is returned whole.
 std::string FormatFixed(Extended value, int width, int decimals);
 
+// Any finite value in the 26-character scientific form of the above, with all 18 digits, but
+// without the space that stands for a positive sign: "1.00000000000000000E+0036". Zero and
+// denormal values, which have no digits, are written as zero, with "-" for the sign bit.
+std::string FormatScientific(Extended value);
+
 }  // namespace ixen

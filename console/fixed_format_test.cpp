@@ -97,6 +97,28 @@ TEST(FormatFixed, NamesValuesThatAreNotFinite) {
   });
 }
 
+// All 18 digits of any finite value, where the fixed form would show zeros; the 18th digit
+// is rounded on the value, ties to even.
+TEST(FormatScientific, ShowsEveryDigitOfAnyValue) {
+  struct Case {
+    Extended value;
+    std::string text;
+  };
+  const Case cases[] = {
+      {12 / 100e6_ext, "1.20000000000000000E-0007"},
+      {-1e40_ext, "-1.00000000000000000E+0040"},
+      {Extended{2} / 3, "6.66666666666666667E-0001"},
+      {6, "6.00000000000000000E+0000"},
+      {kExtendedMax, "1.18973149535723176E+4932"},
+      {kExtendedMinNormal, "3.36210314311209351E-4932"},
+      {kExtendedDenormMin, "0.00000000000000000E+0000"},
+      {-0.0_ext, "-0.00000000000000000E+0000"},
+      {kExtendedInfinity, "INF"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FormatScientific(c.value), c.text) << c.value;
+}
+
 TEST(ToDigitString, KeepsEighteenDigitsAtBothEndsOfTheRange) {
   struct Case {
     Extended value;

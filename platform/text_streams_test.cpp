@@ -1,61 +1,16 @@
 #include "platform/text_streams.h"
+#include "platform/text_streams_test.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <vector>
 
 namespace ixen {
 namespace {
-
-// Hands out the text in pieces of at most `piece` bytes, then the end or an error.
-class TextLines final : public LineReader {
- public:
-  TextLines(std::string text, std::size_t piece, int error = 0)
-      : text_(std::move(text)), piece_(piece), error_(error) {}
-
- private:
-  long ReadSome(char* data, std::size_t size) override {
-    const std::size_t count = std::min({size, piece_, text_.size() - next_});
-    if (count == 0 && error_ != 0) {
-      errno = error_;
-      return -1;
-    }
-    text_.copy(data, count, next_);
-    next_ += count;
-    return static_cast<long>(count);
-  }
-
-  std::string text_;
-  std::size_t piece_;
-  std::size_t next_ = 0;
-  int error_;
-};
-
-// What was handed on, each flush's bytes as one piece; fails with `error` once it holds
-// `room` bytes.
-class Recorder final : public BufferedOutput {
- public:
-  explicit Recorder(std::size_t room = std::string::npos, int error = ENOSPC)
-      : room_(room), error_(error) {}
-  std::vector<std::string> pieces;
-
- private:
-  int WriteAll(std::string_view bytes) override {
-    std::size_t held = 0;
-    for (const std::string& piece : pieces)
-      held += piece.size();
-    if (held + bytes.size() > room_) return error_;
-    pieces.emplace_back(bytes);
-    return 0;
-  }
-  std::size_t room_;
-  int error_;
-};
 
 // Each line as text, a too-long line as "<too long>", an error as "<error N>".
 std::vector<std::string> ReadAll(LineReader& reader) {
@@ -110,7 +65,7 @@ TEST(LineReaderTest, ReportsAReadErrorAfterTheLinesBeforeIt) {
 }
 
 TEST(BufferedOutputTest, HandsOnInLargePiecesAndKeepsTheFirstFailure) {
-  Recorder output;
+  TextOutput output;
   output.Write("a");
   output.Write("b");
   EXPECT_TRUE(output.pieces.empty());
@@ -118,7 +73,7 @@ TEST(BufferedOutputTest, HandsOnInLargePiecesAndKeepsTheFirstFailure) {
   output.Write(std::string(100'000, 'c'));
   EXPECT_EQ(output.pieces, (std::vector<std::string>{"ab", std::string(100'000, 'c')}));
 
-  Recorder full(3, ENOSPC);
+  TextOutput full(3, ENOSPC);
   full.Write("abcd");
   EXPECT_FALSE(full.Flush());
   EXPECT_EQ(full.Error(), ENOSPC);
@@ -133,7 +88,7 @@ TEST(TextStreamsTest, ReportTheSystemsErrors) {
   EXPECT_FALSE(full->Flush());
   EXPECT_EQ(full->Error(), ENOSPC);
 
-  Recorder waiting;
+  TextOutput waiting;
   errno = 0;
   EXPECT_EQ(LinesOf("/nonexistent/batch", waiting), nullptr);
   EXPECT_EQ(errno, ENOENT);
@@ -151,7 +106,7 @@ TEST(TextStreamsTest, FlushTheAnswersBeforeWaitingForInput) {
   ASSERT_EQ(write(fds[1], "a\nb\n", 4), 4);
   close(fds[1]);
   const std::string path = "/dev/fd/" + std::to_string(fds[0]);
-  Recorder waiting;
+  TextOutput waiting;
   const auto lines = LinesOf(path, waiting);
   close(fds[0]);
   ASSERT_NE(lines, nullptr);

@@ -1,0 +1,107 @@
+#include "app/usage.h"
+
+#include "app/commands.h"
+#include "console/fixed_format.h"
+#include "framework/tilde_text.h"
+#include "screen/page_frame.h"
+
+namespace ixen {
+namespace {
+
+constexpr std::string_view kStart =
+    "Usage: ixen\n"
+    "       ixen [-t] [-s] CALCULATION VALUE...\n"
+    "       ixen [-t] [-s] --batch [FILE]\n"
+    "       ixen --help | --version\n"
+    "\n"
+    "Ixen is a full-screen electronics calculator for the terminal: Ohm's law, the\n"
+    "power law, sine-wave voltage conversions and LC resonance, in 80-bit extended\n"
+    "precision.\n"
+    "Without arguments it needs a terminal of at least 80 columns by 25 rows.\n"
+    "\n"
+    "Keys:\n"
+    "  F1        quit                      F2   program information\n"
+    "  F3        about the author          F4   Ohm's law explained\n"
+    "  F5        the power law explained   F6   resonance explained\n"
+    "  F10       activate the menu bar     Esc  clear the output area\n"
+    "  Alt+I, Alt+C, Alt+O, Alt+P, Alt+A, Alt+R   open a menu\n"
+    "  Arrows, Home, End, Enter                   move in the menus and choose\n"
+    "While a calculator waits for a number, type it and press Enter; the menus work\n"
+    "again when the result is shown.\n"
+    "\n"
+    "A calculation named with its values runs without a terminal and writes its\n"
+    "results as its page does. The calculations, with the units of their values:\n";
+
+constexpr std::string_view kEnd =
+    "Values are written as at the page's prompts: 4700, 4.7e3, 4.7k, 4k7, 470p, 2R2;\n"
+    "a prefix (T G M k m u n p f) and a unit (V A W ohm H F) may follow, as in\n"
+    "'2 mA' or '4.7 kohm'. A word that starts with a letter belongs to the value\n"
+    "before it, so units need no quotes. Options come before the calculation.\n"
+    "\n"
+    "Examples:\n"
+    "  ixen ohms-current 12 V 4k7       The current is 0.002553 amps.\n"
+    "  ixen -t ac-rms 230               325.220000 650.440000\n"
+    "  ixen -b table.txt                one calculation per line of table.txt\n"
+    "\n"
+    "Options:\n"
+    "  -t, --terse         only the numbers, those of one calculation on one line\n"
+    "  -s, --scientific    every number with 18 significant digits, as in\n"
+    "                      1.20000000000000000E-0007\n"
+    "  -b, --batch [FILE]  run the lines 'CALCULATION VALUE...' of FILE, or of\n"
+    "                      standard input when FILE is missing or -; blank lines\n"
+    "                      and lines starting with # are skipped\n"
+    "      --help          show this text and exit\n"
+    "      --version       show the version and exit\n"
+    "\n"
+    "Exit status:\n"
+    "  0       after the quit command; every calculation gave numbers\n"
+    "  1       it cannot start (no terminal, a terminal too small or unknown),\n"
+    "          or the terminal went away; a value or a line could not be read,\n"
+    "          a result is a fault, or the output could not be written\n"
+    "  2       a wrong option, calculation or count of values\n"
+    "  128+N   ended by signal N\n"
+    "\n"
+    "See ixen(1) for the calculators, their formulas and the number syntax.\n";
+
+constexpr std::size_t kNameColumn = 18;
+constexpr std::size_t kUnitsColumn = 18;
+
+// Spaces up to the column of the line that starts at lineStart; one at least.
+void PadTo(std::string& text, std::size_t lineStart, std::size_t column) {
+  const std::size_t width = text.size() - lineStart;
+  text.append(width < column ? column - width : 1, ' ');
+}
+
+// "  ohms-current      volts ohms        Ohms Law, Find Current"
+std::string CalculationTable() {
+  std::string text;
+  for (const CommandRow& row : Commands()) {
+    if (row.calculation == nullptr) continue;
+    const std::size_t start = text.size();
+    text += "  ";
+    text += row.name;
+    PadTo(text, start, 2 + kNameColumn);
+    for (const Input& input : row.calculation->Inputs()) {
+      text += UnitName(input.quantity);
+      text += ' ';
+    }
+    PadTo(text, start, 2 + kNameColumn + kUnitsColumn);
+    text += VisibleText(row.submenu);
+    text += ", ";
+    text += VisibleText(row.entry);
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string UsageText() {
+  return std::string(kStart) + CalculationTable() + std::string(kEnd);
+}
+
+std::string VersionText() {
+  return "Ixen " + FormatFixed(ProgramVersion, 4, 2) + "\n";
+}
+
+}  // namespace ixen

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ixen {
+
+// The text between single quotes, for a message: control characters (C0, DEL and the C1
+// controls, which a terminal may act on) and bytes that are not UTF-8 are written as
+// backslash and three octal digits ("\033"), so that whatever a value holds, the terminal that
+// shows the message only shows it.
+std::string Quoted(std::string_view text);
+
+}  // namespace ixen
