@@ -2,7 +2,7 @@
 
 #include "app/commands.h"
 #include "app/visible_text.h"
-#include "calculators/calculator_page.h"
+#include "calculators/checked_math.h"
 #include "calculators/entry_reader.h"
 #include "console/fixed_format.h"
 

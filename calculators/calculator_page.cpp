@@ -13,22 +13,6 @@ constexpr std::uint8_t kFaultColour = kLightRed;
 
 }  // namespace
 
-std::string_view FaultText(Fault fault) {
-  switch (fault) {
-    case Fault::DivisionByZero:
-      return "infinite (division by zero)";
-    case Fault::ZeroByZero:
-      return "undefined (zero divided by zero)";
-    case Fault::NegativeRoot:
-      return "not real (L times C is negative)";
-    case Fault::OutOfRange:
-      return "out of range";
-    case Fault::None:
-      break;
-  }
-  return {};
-}
-
 void WriteEntryNote(std::string_view note) {
   Console& console = TheConsole();
   console.SetForeground(kNoteColour);

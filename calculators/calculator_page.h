@@ -27,9 +27,6 @@ inline constexpr Closing kLongClosing{
     .finalColour = kLightGrey,
 };
 
-// What the page writes in the place of a result that could not be computed.
-std::string_view FaultText(Fault fault);
-
 // The yellow note that the menus are disabled, then light grey and an empty line, ready for
 // the entries.
 void WriteEntryNote(std::string_view note);

@@ -36,4 +36,20 @@ Checked SquareRoot(const Checked& operand) {
   return Sqrt(operand.value);
 }
 
+std::string_view FaultText(Fault fault) {
+  switch (fault) {
+    case Fault::DivisionByZero:
+      return "infinite (division by zero)";
+    case Fault::ZeroByZero:
+      return "undefined (zero divided by zero)";
+    case Fault::NegativeRoot:
+      return "not real (L times C is negative)";
+    case Fault::OutOfRange:
+      return "out of range";
+    case Fault::None:
+      break;
+  }
+  return {};
+}
+
 }  // namespace ixen

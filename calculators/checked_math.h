@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/extended.h"
 
 namespace ixen {
@@ -29,5 +31,8 @@ struct Checked {
 Checked Multiply(const Checked& left, const Checked& right);
 Checked Divide(const Checked& dividend, const Checked& divisor);
 Checked SquareRoot(const Checked& operand);
+
+// What a result line shows in place of the number: "infinite (division by zero)".
+std::string_view FaultText(Fault fault);
 
 }  // namespace ixen

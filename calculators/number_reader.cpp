@@ -1,7 +1,9 @@
 #include "calculators/number_reader.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
+#include <limits>
 
 namespace ixen {
 namespace {
@@ -23,9 +25,10 @@ class WordScanner {
  public:
   explicit WordScanner(std::string_view word) : word_(word) {}
 
-  bool AtEnd() const { return next_ == word_.size(); }
+  std::size_t Position() const { return next_; }
+  void Rewind(std::size_t position) { next_ = position; }
   bool Take(char c) {
-    if (AtEnd() || word_[next_] != c) return false;
+    if (next_ == word_.size() || word_[next_] != c) return false;
     ++next_;
     return true;
   }
@@ -33,7 +36,7 @@ class WordScanner {
   bool TakeMinus() { return !Take('+') && Take('-'); }
   // The next digit in base, or -1 (and nothing taken) when there is none.
   int TakeDigit(int base) {
-    if (AtEnd()) return -1;
+    if (next_ == word_.size()) return -1;
     const int digit = DigitValue(word_[next_], base);
     if (digit >= 0) ++next_;
     return digit;
@@ -44,26 +47,55 @@ class WordScanner {
   std::size_t next_ = 0;
 };
 
-struct Mantissa {
-  Extended whole;        // all digits as one whole number
-  int decimals = 0;      // digits after the point
-  bool present = false;  // a digit or the point was seen
+// The exact extended value of a whole number below 2^64.
+Extended FromWhole(std::uint64_t whole) {
+  if (whole == 0) return {};
+  const int width = std::bit_width(whole);
+  return Extended::FromBits(
+      {static_cast<std::uint16_t>(Extended::kBias + width - 1), whole << (64 - width)});
+}
+
+// The digits as one whole number, each step "times ten plus the digit" rounded to nearest.
+// While the number stays below 2^64 every step is exact, so those digits are gathered in an
+// integer and converted once, which gives the same bits.
+class WholeNumber {
+ public:
+  void Append(int digit) {
+    constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
+    const auto next = static_cast<std::uint64_t>(digit);
+    if (exact_ && small_ <= (kMax - next) / 10) {
+      small_ = small_ * 10 + next;
+      return;
+    }
+    if (exact_) large_ = FromWhole(small_);
+    exact_ = false;
+    large_ = large_ * 10 + digit;
+  }
+  Extended Value() const { return exact_ ? FromWhole(small_) : large_; }
+
+ private:
+  bool exact_ = true;
+  std::uint64_t small_ = 0;
+  Extended large_;
 };
 
-Mantissa TakeMantissa(WordScanner& scanner) {
-  Mantissa mantissa;
+// Digits with an optional point; false when neither a digit nor the point is there.
+bool TakeMantissa(WordScanner& scanner, ScannedNumber& number) {
+  WholeNumber whole;
+  bool present = false;
   bool afterPoint = false;
   for (;;) {
     const int digit = scanner.TakeDigit(10);
     if (digit >= 0) {
-      mantissa.whole = mantissa.whole * 10 + digit;
-      mantissa.decimals += afterPoint ? 1 : 0;
-      mantissa.present = true;
+      whole.Append(digit);
+      number.decimals += afterPoint ? 1 : 0;
+      present = true;
     } else if (!afterPoint && scanner.Take('.')) {
       afterPoint = true;
-      mantissa.present = true;
+      present = true;
     } else {
-      return mantissa;
+      number.whole = whole.Value();
+      return present;
     }
   }
 }
@@ -94,19 +126,35 @@ Extended ScaledByTen(Extended value, int power) {
 
 }  // namespace
 
-NumberReading ReadNumber(std::string_view word) {
-  using Status = NumberReading::Status;
+ScannedNumber ScanNumber(std::string_view word) {
   WordScanner scanner(word);
-  const bool negative = scanner.TakeMinus();
-  const Mantissa mantissa = TakeMantissa(scanner);
-  if (!mantissa.present) return {};
-  int exponent = 0;
-  if ((scanner.Take('E') || scanner.Take('e')) && !TakeExponent(scanner, exponent)) return {};
-  if (!scanner.AtEnd()) return {};
-  if (std::abs(exponent) > kMaxEntryExponent) return {Status::OutOfRange, {}};
-  const Extended magnitude = ScaledByTen(mantissa.whole, exponent - mantissa.decimals);
+  ScannedNumber number;
+  number.negative = scanner.TakeMinus();
+  if (!TakeMantissa(scanner, number)) return {};
+  const std::size_t beforeExponent = scanner.Position();
+  if (scanner.Take('E') || scanner.Take('e')) {
+    number.hasExponent = TakeExponent(scanner, number.exponent);
+    if (!number.hasExponent) scanner.Rewind(beforeExponent);
+  }
+  number.length = scanner.Position();
+  return number;
+}
+
+NumberReading ValueOf(const ScannedNumber& number, int prefix) {
+  using Status = NumberReading::Status;
+  if (std::abs(number.exponent) > kMaxEntryExponent ||
+      std::abs(number.exponent + prefix) > kMaxEntryExponent) {
+    return {Status::OutOfRange, {}};
+  }
+  const Extended magnitude = ScaledByTen(number.whole, number.exponent + prefix - number.decimals);
   if (magnitude.IsInfinite()) return {Status::OutOfRange, {}};
-  return {Status::Number, negative ? -magnitude : magnitude};
+  return {Status::Number, number.negative ? -magnitude : magnitude};
+}
+
+NumberReading ReadNumber(std::string_view word) {
+  const ScannedNumber number = ScanNumber(word);
+  if (number.length == 0 || number.length != word.size()) return {};
+  return ValueOf(number);
 }
 
 }  // namespace ixen

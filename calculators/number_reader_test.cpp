@@ -85,6 +85,48 @@ TEST(ReadNumber, RejectsMalformedWordsAndValuesOutOfRange) {
     EXPECT_EQ(ReadNumber(c.word).status, c.status) << c.word;
 }
 
+// Each digit is gathered as "times ten plus the digit" in extended precision, rounded at each
+// step, then the whole number is scaled once. Whole numbers near and beyond 2^64, where the
+// steps start to round, read the same bits as that digit-by-digit reference.
+TEST(ReadNumber, GathersDigitsWithTheBitsOfTheStepByStepRounding) {
+  const auto reference = [](const std::string& word) {
+    Extended whole;
+    int decimals = 0;
+    bool afterPoint = false;
+    for (const char c : word) {
+      if (c == '.') {
+        afterPoint = true;
+        continue;
+      }
+      whole = whole * 10 + (c - '0');
+      decimals += afterPoint ? 1 : 0;
+    }
+    return decimals == 0 ? whole * Extended::PowerOfTen(0) : whole / Extended::PowerOfTen(decimals);
+  };
+  const std::string words[] = {
+      "9999999999999999999",
+      "18446744073709551615",
+      "18446744073709551616",
+      "18446744073709551617",
+      "18446744073709551619",
+      "99999999999999999999",
+      "184467440737095516159",
+      "1844674407370955161.5",
+      "1844674407370955161.6",
+      "12345678901234567890123456789",
+      "0.000000000000000000000000000000000000000000073786976294838206465",
+      std::string(63, '9') + ".",
+      "3." + std::string(61, '3'),
+      "36893488147419103231",
+      "36893488147419103233",
+  };
+  for (const std::string& word : words) {
+    const NumberReading reading = ReadNumber(word);
+    EXPECT_EQ(reading.status, Status::Number) << word;
+    EXPECT_EQ(reading.value.ToBits(), reference(word).ToBits()) << word;
+  }
+}
+
 // The digits are gathered one by one in extended precision, then scaled once.
 TEST(ReadNumber, TypedEntriesGiveTheirResultFields) {
   struct Case {

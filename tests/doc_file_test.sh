@@ -30,7 +30,7 @@ names() {
 }
 [[ $(head -1 "$doc") == *" Ixen $version" ]] || fail "the first line does not name Ixen $version"
 names "menu text" 20 < <(grep -o '"[^"]*~[^"]*"' "$menus" | tr -d '"~')
-names "fault text" 4 < <(sed -n '/FaultText(Fault/,/^}/p' "$calculators/calculator_page.cpp" |
+names "fault text" 4 < <(sed -n '/FaultText(Fault/,/^}/p' "$calculators/checked_math.cpp" |
   grep -o '"[^"]*"' | tr -d '"')
 names "entry message" 2 < <(sed -n '/Complaint(/,/^}/p' "$calculators/entry.cpp" |
   grep -o '"[^"]*"' | tr -d '"')
