@@ -42,7 +42,8 @@ chmod 755 "$scratch"
 
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null || exit 1
 expect "installed files" "$(cd "$scratch/prefix" && find . ! -type d | sort | tr '\n' ' ')" \
-  "./bin/ixen ./share/doc/ixen/IXEN.DOC ./share/man/man1/ixen.1 "
+  "./bin/ixen ./share/bash-completion/completions/ixen ./share/doc/ixen/IXEN.DOC \
+./share/man/man1/ixen.1 "
 expect "installed program" "$(run "$scratch/prefix/bin/ixen" --version)" "Ixen $version"
 
 if ! (cd "$scratch" && cpack --config "$build/CPackConfig.cmake" -B "$scratch/package") \
@@ -68,15 +69,17 @@ expect "Depends" "$depends" "libc6 libgcc-s1 libmpfr6 libstdc++6 libtinfo6 "
 
 # Files as "mode owner path", directories left out.
 expect "contents" "$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $1, $2, $6}' | tr '\n' ';')" \
-  "-rwxr-xr-x root/root ./usr/bin/ixen;-rw-r--r-- root/root ./usr/share/doc/ixen/IXEN.DOC;\
--rw-r--r-- root/root ./usr/share/man/man1/ixen.1;"
+  "-rwxr-xr-x root/root ./usr/bin/ixen;\
+-rw-r--r-- root/root ./usr/share/bash-completion/completions/ixen;\
+-rw-r--r-- root/root ./usr/share/doc/ixen/IXEN.DOC;-rw-r--r-- root/root ./usr/share/man/man1/ixen.1;"
 dpkg-deb -x "$deb" "$scratch/unpacked"
 expect "packaged program" "$(run "$scratch/unpacked/usr/bin/ixen" --version)" "Ixen $version"
 grep -q '^\.I /usr/share/doc/ixen/IXEN\.DOC$' "$scratch/unpacked/usr/share/man/man1/ixen.1" ||
   fail "the manual page does not name /usr/share/doc/ixen/IXEN.DOC"
-for file in man/man1/ixen.1 doc/ixen/IXEN.DOC; do
-  cmp -s "$scratch/unpacked/usr/share/$file" "$(dirname "$0")/../doc/${file##*/}" ||
-    expect "packaged $file" "differs" "the same as doc/${file##*/}"
+for file in man/man1/ixen.1:doc/ixen.1 doc/ixen/IXEN.DOC:doc/IXEN.DOC \
+  bash-completion/completions/ixen:completion/ixen; do
+  cmp -s "$scratch/unpacked/usr/share/${file%:*}" "$(dirname "$0")/../${file#*:}" ||
+    expect "packaged ${file%:*}" "differs" "the same as ${file#*:}"
 done
 
 [[ $mode == install ]] || finish "package: all checks passed"
