@@ -8,41 +8,40 @@
 namespace ixen {
 namespace {
 
-constexpr int kDigits = 18;
+constexpr std::size_t kDigits = DigitString::kMostDigits;
 constexpr std::uint64_t kSmallestWhole = 100'000'000'000'000'000;  // 10^17
 constexpr std::uint64_t kBeyondWhole = 1'000'000'000'000'000'000;  // 10^18
 constexpr int kScientificFrom = 36;
 constexpr double kLog10Of2 = 0.301029995663981195;
 
-std::string WholeDigits(std::uint64_t whole, int count) {
-  std::string digits(static_cast<std::size_t>(count), '0');
-  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-    *it = static_cast<char>('0' + whole % 10);
+// The last `count` decimal digits of the whole number, into `out`.
+void WholeDigits(std::uint64_t whole, std::size_t count, char* out) {
+  for (std::size_t i = count; i-- > 0;) {
+    out[i] = static_cast<char>('0' + whole % 10);
     whole /= 10;
   }
-  return digits;
 }
 
 // Cuts the digits after the last decimal and rounds up on the digit string when the first
 // digit cut off is 5 or more.
 void RoundToDecimals(DigitString& number, int decimals) {
-  std::string& digits = number.digits;
   const int kept = decimals + number.exponent + 1;
   if (kept < 0) {
-    digits.clear();
+    number.count = 0;
     return;
   }
-  if (static_cast<std::size_t>(kept) >= digits.size()) return;
-  const bool up = digits[static_cast<std::size_t>(kept)] >= '5';
-  digits.resize(static_cast<std::size_t>(kept));
+  if (static_cast<std::size_t>(kept) >= number.count) return;
+  const bool up = number.digits[static_cast<std::size_t>(kept)] >= '5';
+  number.count = static_cast<std::size_t>(kept);
   if (!up) return;
-  while (!digits.empty() && digits.back() == '9')
-    digits.pop_back();
-  if (digits.empty()) {
-    digits.assign(1, '1');
+  while (number.count > 0 && number.digits[number.count - 1] == '9')
+    --number.count;
+  if (number.count == 0) {
+    number.digits[0] = '1';
+    number.count = 1;
     ++number.exponent;
   } else {
-    ++digits.back();
+    ++number.digits[number.count - 1];
   }
 }
 
@@ -50,7 +49,7 @@ std::string FixedText(DigitString number, bool negative, int decimals) {
   RoundToDecimals(number, decimals);
   const int exponent = number.exponent;
   std::size_t next = 0;
-  const auto digit = [&] { return next < number.digits.size() ? number.digits[next++] : '0'; };
+  const auto digit = [&] { return next < number.count ? number.digits[next++] : '0'; };
   std::string text = negative ? "-" : "";
   if (exponent < 0) text += '0';
   for (int i = 0; i <= exponent; ++i)
@@ -68,10 +67,12 @@ std::string ScientificText(const DigitString& number, bool negative) {
   std::string text = negative ? "-" : " ";
   text += number.digits.front();
   text += '.';
-  text += number.digits.substr(1);
+  text += number.Digits().substr(1);
   text += 'E';
   text += number.exponent < 0 ? '-' : '+';
-  text += WholeDigits(static_cast<std::uint64_t>(std::abs(number.exponent)), 4);
+  char exponent[4];
+  WholeDigits(static_cast<std::uint64_t>(std::abs(number.exponent)), 4, exponent);
+  text.append(exponent, 4);
   return text;
 }
 
@@ -99,7 +100,7 @@ DigitString ToDigitString(Extended value) {
   // magnitude * 10^(17 - exponent) as a whole number; the estimate of the exponent is the
   // exponent or one below it.
   const auto scaled = [magnitude](int exponent) {
-    return ScaledToWhole(magnitude, kDigits - 1 - exponent);
+    return ScaledToWhole(magnitude, static_cast<int>(kDigits) - 1 - exponent);
   };
   int exponent = static_cast<int>(std::floor(magnitude.BinaryExponent() * kLog10Of2));
   std::uint64_t whole = scaled(exponent);
@@ -107,7 +108,9 @@ DigitString ToDigitString(Extended value) {
     whole = scaled(++exponent);
   while (whole < kSmallestWhole)
     whole = scaled(--exponent);
-  return {WholeDigits(whole, kDigits), exponent};
+  DigitString number{.count = kDigits, .exponent = exponent};
+  WholeDigits(whole, kDigits, number.digits.data());
+  return number;
 }
 
 std::string FormatFixed(Extended value, int width, int decimals) {
@@ -123,7 +126,10 @@ std::string FormatFixed(Extended value, int width, int decimals) {
 std::string FormatScientific(Extended value) {
   if (!IsFinite(value)) return NotFiniteText(value);
   DigitString number = ToDigitString(value);
-  if (number.digits.empty()) number.digits.assign(kDigits, '0');
+  if (number.count == 0) {
+    number.digits.fill('0');
+    number.count = kDigits;
+  }
   std::string text = ScientificText(number, value.SignBit());
   if (text.front() == ' ') text.erase(0, 1);
   return text;

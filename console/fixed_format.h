@@ -1,16 +1,24 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "platform/extended.h"
 
 namespace ixen {
 
 // Up to 18 significant decimal digits d0 d1 ... and the decimal exponent of d0: the magnitude
-// is close to d0.d1d2... times 10^exponent. Zero and denormal values have no digits.
+// is close to d0.d1d2... times 10^exponent. Zero and denormal values have no digits. The digits
+// are held in place, so that formatting a number does not allocate.
 struct DigitString {
-  std::string digits;
+  static constexpr std::size_t kMostDigits = 18;
+  std::array<char, kMostDigits> digits = {};
+  std::size_t count = 0;
   int exponent = 0;
+
+  std::string_view Digits() const { return {digits.data(), count}; }
 };
 
 // The magnitude of a finite value, scaled by a power of ten in extended precision and rounded

@@ -137,7 +137,7 @@ TEST(ToDigitString, KeepsEighteenDigitsAtBothEndsOfTheRange) {
   };
   for (const Case& c : cases) {
     const DigitString number = ToDigitString(c.value);
-    EXPECT_EQ(number.digits, c.digits) << c.value;
+    EXPECT_EQ(number.Digits(), c.digits) << c.value;
     EXPECT_EQ(number.exponent, c.exponent) << c.value;
   }
 }

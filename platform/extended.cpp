@@ -82,6 +82,11 @@ class Temporary {
   mpfr_ptr get() { return value_; }
   std::uint64_t Significand() const { return Limbs(); }
   mpfr_exp_t Exponent() const { return mpfr_custom_get_exp(value_); }
+  // The whole number below 2^64 that this holds.
+  std::uint64_t Whole() const {
+    if (mpfr_zero_p(value_)) return 0;
+    return Limbs() >> (64 - Exponent());
+  }
 
   // The value, which the operation has rounded into the extended range already.
   Extended Value() const {
@@ -282,7 +287,10 @@ std::uint64_t ScaledToWhole(Extended magnitude, int n) {
   Temporary power(wide.significand, wide.exponent);
   Temporary product(magnitude);
   mpfr_mul(product.get(), product.get(), power.get(), TheRounding);
-  return mpfr_get_uj(product.get(), TheRounding);
+  // Rounded to a whole number in place, as mpfr_get_uj would round it, but without the
+  // allocation of that call.
+  mpfr_rint(product.get(), product.get(), TheRounding);
+  return product.Whole();
 }
 
 void SetRounding(Rounding rounding) {
