@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs the whole-program bench beside its floor and the micro benchmarks, and writes
-# bench/RESULTS.md with the figures and a description of the machine.
+# Runs the whole-program bench beside its floor, the command line's batch beside bc and the
+# micro benchmarks, and writes bench/RESULTS.md with the figures and a description of the
+# machine.
 # Usage: run.sh BUILD-DIR [process_bench options, e.g. --quick]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,6 +11,10 @@ results=$root/bench/RESULTS.md
 
 process=$("$build/bench/process_bench" --ixen "$build/ixen" --floor "$build/bench/ixen_floor" \
   --frames "$build/bench/frames.bin" "$@")
+batch="(bc not installed: the batch was not measured beside it)"
+if command -v bc >/dev/null; then
+  batch=$(bash "$root/bench/batch_vs_bc.sh" "$build/ixen")
+fi
 micro="(Google Benchmark not installed: micro benchmarks not built)"
 if [[ -x $build/bench/micro_bench ]]; then
   micro=$("$build/bench/micro_bench" --benchmark_color=false 2>&1)
@@ -35,6 +40,13 @@ cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
   echo "\`process_bench --trace PREFIX\` writes both byte streams, step by step, to read."
   echo
   echo "$process"
+  echo
+  echo "## The command line: a batch of divisions beside bc"
+  echo
+  echo "\`ixen --batch\` reads 10^5 lines \`ohms-current A B\` with six-decimal operands and"
+  echo "writes each result line; bc (scale=20) does the same 10^5 divisions, in the same run."
+  echo
+  echo "$batch"
   echo
   echo "## Micro benchmarks (in-memory machine)"
   echo
