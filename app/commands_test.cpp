@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "console/fixed_format.h"
 #include "framework/menu_box.h"
@@ -38,26 +39,33 @@ TEST(Commands, EachCodeIsOneRowAndEachStatusItemAKeyAndAHandledCommand) {
   }
 }
 
-// A row's page asks for its calculation's inputs and shows that calculation's results: the
-// command line, which computes through the row's calculation, gives what the page gives.
+// A row's page asks for the quantities of its calculation's inputs, and shows that
+// calculation's results: the command line, which computes through the row's calculation,
+// gives what the page gives.
 TEST(Commands, EachCalculatorRowRunsThePageOfItsOwnCalculation) {
+  // The entries of each calculator row in menu order, with the units of its prompts.
+  const std::vector<std::vector<std::string>> typed = {
+      {"2 A", "8 ohm"}, {"2 V", "8 ohm"}, {"2 V", "8 A"}, {"2 V", "8 A"}, {"2 W", "8 A"},
+      {"2 W", "8 V"},   {"2 V"},          {"2 V"},        {"2 V"},        {"2 H", "8 F"},
+  };
   const Extended entries[] = {2, 8};
-  int calculators = 0;
+  std::size_t calculators = 0;
   for (const CommandRow& row : Commands()) {
     if (row.calculation == nullptr) continue;
     SCOPED_TRACE(VisibleText(row.entry));
-    ++calculators;
+    ASSERT_LT(calculators, typed.size());
+    const std::vector<std::string>& lines = typed[calculators++];
+    ASSERT_EQ(row.calculation->Inputs().size(), lines.size());
     BoundConsole bound;
-    for (std::size_t i = 0; i < row.calculation->Inputs().size(); ++i)
-      bound.machine.PushText(i == 0 ? "2\r" : "8\r");
+    for (const std::string& line : lines)
+      bound.machine.PushText(line + "\r");
     row.action();
     std::string page;
     for (int y = 8; y < 24; ++y)
       page += bound.machine.Screen().Text(y, 4, 74) + "\n";
     for (const Input& input : row.calculation->Inputs())
       EXPECT_NE(page.find(input.prompt), std::string::npos) << input.prompt;
-    const Results results =
-        row.calculation->Compute(std::span(entries, row.calculation->Inputs().size()));
+    const Results results = row.calculation->Compute(std::span(entries, lines.size()));
     for (const ResultLine& line : results.Lines()) {
       const std::string text = std::string(line.label) +
                                FormatFixed(line.result.value, 19, line.decimals) +
@@ -65,7 +73,7 @@ TEST(Commands, EachCalculatorRowRunsThePageOfItsOwnCalculation) {
       EXPECT_NE(page.find(text), std::string::npos) << text << " in\n" << page;
     }
   }
-  EXPECT_EQ(calculators, 10);
+  EXPECT_EQ(calculators, typed.size());
 }
 
 }  // namespace

@@ -28,6 +28,10 @@ constexpr std::string_view kStart =
     "  Arrows, Home, End, Enter                   move in the menus and choose\n"
     "While a calculator waits for a number, type it and press Enter; the menus work\n"
     "again when the result is shown.\n"
+    "An entry that cannot be read is answered, and asked for again, with:\n"
+    "  Not a number: write 4.7k, 4k7 or 4.7e3. Please type it again.\n"
+    "  Number out of range. Please type it again.\n"
+    "  2 mV is in volts, not in amps. Please type it again.\n"
     "\n"
     "A calculation named with its values runs without a terminal and writes its\n"
     "results as its page does. The calculations, with the units of their values:\n";

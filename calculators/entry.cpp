@@ -47,8 +47,19 @@ EntryLine& TheEntryLine() {
 }
 
 std::string_view Complaint(EntryReading::Status status) {
-  return status == EntryReading::Status::OutOfRange ? "Number out of range. Please type it again."
-                                                    : "Not a number. Please type it again.";
+  return status == EntryReading::Status::OutOfRange
+             ? "Number out of range. Please type it again."
+             : "Not a number: write 4.7k, 4k7 or 4.7e3. Please type it again.";
+}
+
+// "2 mV is in volts, not in amps. Please type it again."
+void WriteOtherQuantity(Console& console, const EntryReading& reading, Quantity asked) {
+  console.Write(reading.typed);
+  console.Write(" is in ");
+  console.Write(UnitName(reading.unitQuantity));
+  console.Write(", not in ");
+  console.Write(UnitName(asked));
+  console.WriteLine(". Please type it again.");
 }
 
 std::string_view LeadingSpaces(std::string_view text) {
@@ -70,7 +81,11 @@ Extended PromptForValue(std::string_view prompt, Quantity quantity) {
     }
     console.SetForeground(kMessageColour);
     console.Write(LeadingSpaces(prompt));
-    console.WriteLine(Complaint(reading.status));
+    if (reading.status == EntryReading::Status::OtherQuantity) {
+      WriteOtherQuantity(console, reading, quantity);
+    } else {
+      console.WriteLine(Complaint(reading.status));
+    }
     console.SetForeground(kEntryColour);
     console.Write(prompt);
   }

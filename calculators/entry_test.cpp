@@ -14,6 +14,11 @@ namespace {
 
 constexpr std::string_view kPrompt = "      Input the current in amps:  ";
 
+struct Bad {
+  std::string line;
+  std::string message;
+};
+
 // Entries are read inside the output area, as the calculators read them.
 class EntryTest : public ::testing::Test {
  protected:
@@ -35,15 +40,37 @@ class EntryTest : public ::testing::Test {
   int CursorRow() const { return bound_.console.CursorRow(); }
   int CursorColumn() const { return bound_.console.CursorColumn(); }
 
+  // Each bad entry is answered under its own row, in light red, after the prompt's leading
+  // spaces; the prompt is written again in light grey and the next line is read, here "2 mA".
+  void ExpectAskedAgain(const std::vector<Bad>& bad) {
+    for (const Bad& b : bad)
+      Type(b.line + "\r");
+    Type("2 mA\r");
+    EXPECT_EQ(PromptForValue(kPrompt, Quantity::Current), 0.002_ext);
+    int row = 1;
+    for (const Bad& b : bad) {
+      EXPECT_EQ(Row(row), std::string(kPrompt) + b.line);
+      EXPECT_EQ(RowAttributes(row), std::vector<std::uint8_t>(Row(row).size(), kLightGrey));
+      ++row;
+      EXPECT_EQ(Row(row), b.message);
+      EXPECT_EQ(RowAttributes(row), std::vector<std::uint8_t>(b.message.size(), kLightRed));
+      ++row;
+    }
+    EXPECT_EQ(Row(row), std::string(kPrompt) + "2 mA");
+    EXPECT_EQ(Row(row + 1), "");
+    EXPECT_EQ(CursorRow(), row + 2);
+    EXPECT_EQ(bound_.console.Attribute(), kLightGrey);
+  }
+
   BoundConsole bound_;
 };
 
 TEST_F(EntryTest, PassesOverBlankLinesAndDropsTheWordsAfterTheNumber) {
-  Type("\r   \r  12 volts 7\r3\r");
+  Type("\r   \r  12 amps 7\r3\r");
   EXPECT_EQ(PromptForValue(kPrompt, Quantity::Current), 12);
   EXPECT_EQ(Row(1), std::string(kPrompt.substr(0, kPrompt.size() - 2)));
   EXPECT_EQ(Row(2), "");
-  EXPECT_EQ(Row(3), "  12 volts 7");
+  EXPECT_EQ(Row(3), "  12 amps 7");
   EXPECT_EQ(Row(4), "");
   EXPECT_EQ(CursorRow(), 5);
   EXPECT_EQ(CursorColumn(), 1);
@@ -64,46 +91,43 @@ TEST_F(EntryTest, CountsOnlyTheFirstSixtyFourCharactersOfTheWord) {
 }
 
 TEST_F(EntryTest, CtrlFBringsBackThePreviousEntryLine) {
-  Type("2.5E-3 ohms\r");
+  Type("2.5E-3 amps\r");
   EXPECT_EQ(PromptForValue(kPrompt, Quantity::Current), 0.0025_ext);
   bound_.machine.PushKey(CtrlKey('f'));
   bound_.machine.PushKey(kKeyEnter);
   EXPECT_EQ(PromptForValue(kPrompt, Quantity::Current), 0.0025_ext);
-  EXPECT_EQ(Row(3), std::string(kPrompt) + "2.5E-3 ohms");
+  EXPECT_EQ(Row(3), std::string(kPrompt) + "2.5E-3 amps");
 }
 
-// Each bad word is answered under its own row, in light red, after the prompt's leading
-// spaces; the prompt is written again in light grey and the next line is read.
 TEST_F(EntryTest, AsksAgainAfterAWordThatIsNotAnAcceptedNumber) {
-  struct Bad {
-    std::string line;
-    std::string message;
-  };
-  const std::string notANumber = "      Not a number. Please type it again.";
+  const std::string notANumber =
+      "      Not a number: write 4.7k, 4k7 or 4.7e3. Please type it again.";
   const std::string outOfRange = "      Number out of range. Please type it again.";
-  const Bad bad[] = {
+  ExpectAskedAgain({
       {"12,5 7", notANumber},
       {"1e4999", outOfRange},
       {"1.2e4932", outOfRange},
       {"$10", notANumber},
-  };
-  for (const Bad& b : bad)
-    Type(b.line + "\r");
-  Type("-4\r");
-  EXPECT_EQ(PromptForValue(kPrompt, Quantity::Current), -4);
-  int row = 1;
-  for (const Bad& b : bad) {
-    EXPECT_EQ(Row(row), std::string(kPrompt) + b.line);
-    EXPECT_EQ(RowAttributes(row), std::vector<std::uint8_t>(Row(row).size(), kLightGrey));
-    ++row;
-    EXPECT_EQ(Row(row), b.message);
-    EXPECT_EQ(RowAttributes(row), std::vector<std::uint8_t>(b.message.size(), kLightRed));
-    ++row;
-  }
-  EXPECT_EQ(Row(row), std::string(kPrompt) + "-4");
-  EXPECT_EQ(Row(row + 1), "");
-  EXPECT_EQ(CursorRow(), row + 2);
-  EXPECT_EQ(bound_.console.Attribute(), kLightGrey);
+      {"4.7k k", notANumber},
+  });
+}
+
+TEST_F(EntryTest, AsksAgainAfterAUnitOfAnotherQuantityNamingBoth) {
+  ExpectAskedAgain({
+      {"2 mV", "      2 mV is in volts, not in amps. Please type it again."},
+      {"  4.7 kohm 7", "      4.7 kohm is in ohms, not in amps. Please type it again."},
+      {"10uF", "      10uF is in farads, not in amps. Please type it again."},
+  });
+}
+
+// The console delivers µ and Ω in its code page, whatever the terminal sends.
+TEST_F(EntryTest, ReadsPrefixesAndUnitsInTheConsolesCodePage) {
+  Type("4k7\r2 mA\r10\xE6H\r4.7 k\xEA\r");
+  EXPECT_EQ(PromptForValue(kPrompt, Quantity::Resistance), 4700);
+  EXPECT_EQ(PromptForValue(kPrompt, Quantity::Current), 0.002_ext);
+  EXPECT_EQ(PromptForValue(kPrompt, Quantity::Inductance), 10e-6_ext);
+  EXPECT_EQ(PromptForValue(kPrompt, Quantity::Resistance), 4700);
+  EXPECT_EQ(Row(7), std::string(kPrompt) + "4.7 k\xEA");
 }
 
 TEST_F(EntryTest, WriteFixedFillsANineteenColumnFieldWithoutALineEnd) {

@@ -152,7 +152,7 @@ TEST(TwoEntryCalculatorsTest, TheLastDigitFollowsTheRoundingOfTheArithmetic) {
 // line then lands on the last row and scrolls the area.
 TEST(TwoEntryCalculatorsTest, LongAndEmptyEntryLinesMoveTheLaterRowsDown) {
   PageCheck check;
-  const std::string longEntry = "2" + std::string(40, ' ') + "volts";
+  const std::string longEntry = "2" + std::string(40, ' ') + "amps";
   check.Run(SolveVoltageFromIR, longEntry + "\r\r\r\r3\r");
   const Line result = {{"      The voltage is " + Field("6.000000") + " volts.", kGrey}};
   std::vector<Line> lines = TwoEntryPage(kVoltageFromIR, longEntry.substr(0, 37), "", result);
