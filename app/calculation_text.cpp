@@ -14,7 +14,11 @@ bool StartsWithLetter(std::string_view word) {
   if (word.empty()) return false;
   const char first = word.front();
   if ((first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z')) return true;
-  return word.starts_with("\u00B5") || word.starts_with("\u03BC") || word.starts_with("\u03A9");
+  // µ (micro sign), μ (Greek mu), Ω (Greek omega) and the ohm sign, in UTF-8.
+  for (const std::string_view symbol : {"\u00B5", "\u03BC", "\u03A9", "\u2126"}) {
+    if (word.starts_with(symbol)) return true;
+  }
+  return false;
 }
 
 // Appends the pieces as one text, every run of spaces made one and none at either end.

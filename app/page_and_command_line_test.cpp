@@ -87,6 +87,12 @@ TEST_F(PageAndCommandLineTest, EveryCalculatorWritesTheSameResultsOnBoth) {
       {"resonance", {"1e-3", "1e-6"}},
       {"resonance", {"-1e-3", "1e-6"}},  // a negative root
       {"resonance", {"0", "1"}},
+      // Values as written, each word an argument of its own.
+      {"ohms-current", {"12 V", "4.7 kohm"}},
+      {"ohms-voltage", {"2 mA", "4k7"}},
+      {"power-current", {"60 W", "230 V"}},
+      {"ac-peak", {"325.22 V"}},
+      {"resonance", {"10 uH", "100nF"}},
   };
   std::set<std::string_view> calculators;
   for (const Case& c : cases) {
