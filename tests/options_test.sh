@@ -58,6 +58,20 @@ status=${PIPESTATUS[2]}
 grep -q '^ixen: cannot write the output: ' "$scratch/err" ||
   fail "batch into a closed pipe: $(cat "$scratch/err")"
 
+# A line of 100 MB in a batch, with 30 MB of memory in all: refused, and the run goes on.
+# Not where the sanitizers or an emulator need far more address space than that.
+if [[ -z ${IXEN_NO_MEMORY_LIMIT:-} ]]; then
+  out=$( (ulimit -v 30000
+    { head -c 100000000 /dev/zero | tr '\0' 1; echo; echo 'ohms-voltage 2 3'; } |
+      "$ixen" -b 2>"$scratch/err"))
+  status=$?
+  check_context="a line of 100 MB"
+  expect "status" "$status" 1
+  expect "output" "$out" "The voltage is 6.000000 volts."
+  expect "message" "$(cat "$scratch/err")" "ixen: line 1: longer than 4096 characters"
+  check_context=''
+fi
+
 # A batch from a slow writer: each answer comes before the next line is written.
 wait_for_lines() {
   local count=$1 tries
