@@ -161,25 +161,28 @@ constexpr int kCachedPower = 400;
 constexpr std::size_t kCacheSize = 2 * kCachedPower + 1;
 
 struct WidePower {
-  std::uint64_t significand;
-  mpfr_exp_t exponent;
+  std::uint64_t significand = 0;
+  mpfr_exp_t exponent = 0;
 };
 
-struct PowerCache {
-  bool extendedKnown[kCacheSize];
-  bool wideKnown[kCacheSize];
-  Extended extended[kCacheSize];
-  WidePower wide[kCacheSize];
+// 10^-kCachedPower to 10^kCachedPower of one kind, each computed when first asked for.
+template <typename Power, Power (*Compute)(int)>
+class KeptPowers {
+ public:
+  Power Of(int n) {
+    if (n < -kCachedPower || n > kCachedPower) return Compute(n);
+    const auto i = static_cast<std::size_t>(n + kCachedPower);
+    if (!known_[i]) {
+      powers_[i] = Compute(n);
+      known_[i] = true;
+    }
+    return powers_[i];
+  }
+
+ private:
+  bool known_[kCacheSize] = {};
+  Power powers_[kCacheSize] = {};
 };
-thread_local PowerCache ThePowers = {};
-
-bool Cached(int n) {
-  return n >= -kCachedPower && n <= kCachedPower;
-}
-
-std::size_t CacheIndex(int n) {
-  return static_cast<std::size_t>(n + kCachedPower);
-}
 
 Extended ComputedPowerOfTen(int n) {
   return Rounded([n](mpfr_ptr out, mpfr_rnd_t rnd) { return PowerOfTenInto(out, n, rnd); });
@@ -192,15 +195,11 @@ WidePower ComputedWidePower(int n) {
   return {power.Significand(), power.Exponent()};
 }
 
-WidePower WidePowerOfTen(int n) {
-  if (!Cached(n)) return ComputedWidePower(n);
-  const std::size_t i = CacheIndex(n);
-  if (!ThePowers.wideKnown[i]) {
-    ThePowers.wide[i] = ComputedWidePower(n);
-    ThePowers.wideKnown[i] = true;
-  }
-  return ThePowers.wide[i];
-}
+struct PowerCache {
+  KeptPowers<Extended, ComputedPowerOfTen> extended;
+  KeptPowers<WidePower, ComputedWidePower> wide;
+};
+thread_local PowerCache ThePowers = {};
 
 }  // namespace
 
@@ -210,13 +209,7 @@ Extended Extended::FromDecimal(const char* text) {
 }
 
 Extended Extended::PowerOfTen(int n) {
-  if (!Cached(n)) return ComputedPowerOfTen(n);
-  const std::size_t i = CacheIndex(n);
-  if (!ThePowers.extendedKnown[i]) {
-    ThePowers.extended[i] = ComputedPowerOfTen(n);
-    ThePowers.extendedKnown[i] = true;
-  }
-  return ThePowers.extended[i];
+  return ThePowers.extended.Of(n);
 }
 
 Extended operator+(Extended left, Extended right) {
@@ -282,7 +275,7 @@ std::partial_ordering operator<=>(Extended left, Extended right) {
 }
 
 std::uint64_t ScaledToWhole(Extended magnitude, int n) {
-  const WidePower wide = WidePowerOfTen(n);
+  const WidePower wide = ThePowers.wide.Of(n);
   UseWideRange();
   Temporary power(wide.significand, wide.exponent);
   Temporary product(magnitude);
