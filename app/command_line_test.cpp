@@ -275,5 +275,28 @@ TEST(CommandLineTest, UsageListsTheCalculationsTheValuesAndTheExitStatusesInEigh
     EXPECT_LE(line.size(), 80U) << line;
 }
 
+// "  ixen ohms-current 12 V 4k7       The current is 0.002553 amps.": what each example of a
+// single calculation shows is what it writes.
+TEST(CommandLineTest, UsageExamplesShowWhatTheyWrite) {
+  std::istringstream lines(RunIxen({"--help"}).out);
+  std::string line;
+  while (std::getline(lines, line) && line != "Examples:") {
+  }
+  int examples = 0;
+  while (std::getline(lines, line) && !line.empty()) {
+    const std::size_t gap = line.find("   ");
+    std::istringstream command(line.substr(0, gap));
+    std::vector<std::string> words;
+    for (std::string word; command >> word;)
+      words.push_back(word);
+    ASSERT_EQ(words.front(), "ixen") << line;
+    if (words[1] == "-b") continue;
+    const std::vector<std::string_view> arguments(words.begin() + 1, words.end());
+    EXPECT_EQ(RunIxen(arguments).out, line.substr(line.find_first_not_of(' ', gap)) + "\n");
+    ++examples;
+  }
+  EXPECT_EQ(examples, 2);
+}
+
 }  // namespace
 }  // namespace ixen
