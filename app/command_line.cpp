@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -27,52 +28,52 @@ struct Options {
   std::vector<std::string_view> words;
 };
 
-// The letter of a long option: "--terse" is "-t"; 0 for one not known.
-char LetterOf(std::string_view option) {
-  if (option == "--terse") return 't';
-  if (option == "--scientific") return 's';
-  if (option == "--batch") return 'b';
-  return 0;
+// The short option of a long one ("--terse" is "t"), or "" for one not known.
+std::string_view LettersOf(std::string_view option) {
+  if (option == "--terse") return "t";
+  if (option == "--scientific") return "s";
+  if (option == "--batch") return "b";
+  return {};
 }
 
-// Options come first, short ones alone or together ("-ts"); the first other argument names
-// the calculation, and all after it are its values, so that "-12" is a value. The batch's file
-// is the argument after -b, unless that is an option. Returns the message of a wrong option,
-// or "".
+// Short options, alone or together ("-ts"); false for one not known.
+bool TakeLetters(std::string_view letters, Options& options) {
+  for (const char c : letters) {
+    if (c == 't') {
+      options.style.terse = true;
+    } else if (c == 's') {
+      options.style.scientific = true;
+    } else if (c == 'b') {
+      options.batch = true;
+    } else {
+      return false;
+    }
+  }
+  return !letters.empty();
+}
+
+// Options come first; the first other argument names the calculation, and all after it are
+// its values, so that "-12" is a value. The batch's file is the argument after -b, unless that
+// is an option. Returns the message of a wrong option, or "".
 std::string ParseOptions(std::span<const std::string_view> arguments, Options& options) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     if (!options.words.empty() || argument == "-" || !argument.starts_with('-')) {
       options.words.push_back(argument);
-      continue;
-    }
-    if (argument == "--") {
+    } else if (argument == "--") {
       options.words.assign(arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1, arguments.end());
       break;
-    }
-    if (argument == "--help" || argument == "--version") {
+    } else if (argument == "--help" || argument == "--version") {
       if (options.answer == Answer::None)
         options.answer = argument == "--help" ? Answer::Help : Answer::Version;
-      continue;
+    } else {
+      const std::string_view letters =
+          argument.starts_with("--") ? LettersOf(argument) : argument.substr(1);
+      if (!TakeLetters(letters, options)) return "unknown option " + Quoted(argument);
+      const bool fileFollows = i + 1 < arguments.size() &&
+                               (arguments[i + 1] == "-" || !arguments[i + 1].starts_with('-'));
+      if (letters.ends_with('b') && fileFollows) options.batchPath = arguments[++i];
     }
-    const char letter = argument.starts_with("--") ? LetterOf(argument) : 0;
-    const std::string_view letters =
-        letter != 0 ? std::string_view(&letter, 1) : argument.substr(1);
-    if (argument.starts_with("--") && letter == 0) return "unknown option " + Quoted(argument);
-    for (const char c : letters) {
-      if (c == 't') {
-        options.style.terse = true;
-      } else if (c == 's') {
-        options.style.scientific = true;
-      } else if (c == 'b') {
-        options.batch = true;
-      } else {
-        return "unknown option " + Quoted(argument);
-      }
-    }
-    const bool fileFollows =
-        i + 1 < arguments.size() && (arguments[i + 1] == "-" || !arguments[i + 1].starts_with('-'));
-    if (letters.ends_with('b') && fileFollows) options.batchPath = arguments[++i];
   }
   return {};
 }
