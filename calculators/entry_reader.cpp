@@ -43,11 +43,14 @@ struct NumberWord {
   std::optional<Quantity> unit;
 };
 
-// Only a unit may follow an RKM code or an exponent in the word.
-std::optional<Quantity> UnitAfterPrefix(std::string_view rest, bool& valid) {
-  const auto more = ReadPrefixAndUnit(rest, false);
-  valid = rest.empty() || (more && !more->prefix);
-  return more ? more->unit : std::nullopt;
+// Only a unit may follow an RKM code or an exponent in the word; false when anything else
+// does.
+bool TakeUnitOnly(std::string_view rest, NumberWord& read) {
+  if (rest.empty()) return true;
+  const auto attached = ReadPrefixAndUnit(rest, false);
+  if (!attached || attached->prefix) return false;
+  read.unit = attached->unit;
+  return true;
 }
 
 // An RKM code: an optional sign, digits, a prefix letter or R in place of the point, digits;
@@ -76,10 +79,7 @@ std::optional<NumberWord> ReadRkmCode(std::string_view word) {
   read.number = ScanNumber({text.data(), length});
   read.hasPrefix = true;
   read.prefix = isR ? 0 : symbol->exponent;
-  bool valid = false;
-  read.unit = UnitAfterPrefix(word.substr(at), valid);
-  if (!valid) return NumberWord{};
-  return read;
+  return TakeUnitOnly(word.substr(at), read) ? read : NumberWord{};
 }
 
 // The word that holds the number, with what is attached to it; a number of length 0 when the
@@ -90,11 +90,7 @@ NumberWord ReadNumberWord(std::string_view word) {
   read.number = ScanNumber(word);
   const std::string_view rest = word.substr(read.number.length);
   if (read.number.length == 0 || rest.empty()) return read;
-  if (read.number.hasExponent) {
-    bool valid = false;
-    read.unit = UnitAfterPrefix(rest, valid);
-    return valid ? read : NumberWord{};
-  }
+  if (read.number.hasExponent) return TakeUnitOnly(rest, read) ? read : NumberWord{};
   const auto attached = ReadPrefixAndUnit(rest, false);
   if (!attached) return {};
   read.hasPrefix = attached->prefix.has_value();

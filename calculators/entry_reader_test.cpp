@@ -44,6 +44,8 @@ TEST(ReadEntry, WrittenFormsReadTheBitsOfTheSameDigitsWithAnExponent) {
       {"470p", Capacitance, "470E-12"},
       {"-1f", Capacitance, "-1E-15"},
       {".1k", Resistance, ".1E3"},
+      {".000001T", Power, ".000001E12"},
+      {"0.3 p", Capacitance, "0.3E-12"},
       {"12345678901234567890.123k", Resistance, "12345678901234567890.123E3"},
       // RKM codes.
       {"4k7", Resistance, "4.7E3"},
