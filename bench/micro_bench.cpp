@@ -8,6 +8,7 @@
 #include "calculators/calculators.h"
 #include "calculators/checked_math.h"
 #include "calculators/constants.h"
+#include "calculators/entry_reader.h"
 #include "calculators/number_reader.h"
 #include "console/console.h"
 #include "console/fixed_format.h"
@@ -26,6 +27,14 @@ BENCHMARK_CAPTURE(BM_ReadNumber, typical_exponent, std::string("-2.2e-3"));
 BENCHMARK_CAPTURE(BM_ReadNumber, long_digits, std::string(63, '9') + ".");
 BENCHMARK_CAPTURE(BM_ReadNumber, long_fraction, "0." + std::string(60, '3') + "e7");
 BENCHMARK_CAPTURE(BM_ReadNumber, huge_exponent, std::string("1.7976931348623157e4932"));
+
+void BM_ReadEntry(benchmark::State& state, std::string entry, Quantity asked) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ReadEntry(entry, asked));
+}
+BENCHMARK_CAPTURE(BM_ReadEntry, plain, std::string("4.7"), Quantity::Resistance);
+BENCHMARK_CAPTURE(BM_ReadEntry, rkm_code, std::string("4k7"), Quantity::Resistance);
+BENCHMARK_CAPTURE(BM_ReadEntry, prefixed_unit, std::string("470 pF"), Quantity::Capacitance);
 
 void BM_FormatFixed(benchmark::State& state, Extended value) {
   for (auto _ : state)

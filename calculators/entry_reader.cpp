@@ -127,7 +127,7 @@ EntryReading ReadEntry(std::string_view entryText, Quantity asked) {
   // the number is discarded.
   while (!read.unit) {
     const std::string_view word = words.Next();
-    const auto more = ReadPrefixAndUnit(word, true);
+    const auto more = word.empty() ? std::nullopt : ReadPrefixAndUnit(word, true);
     if (!more) break;
     if (more->prefix && read.hasPrefix) return reading;
     read.hasPrefix = read.hasPrefix || more->prefix.has_value();
