@@ -9,11 +9,12 @@ namespace {
 
 bool Same(const ixen::InputEvent& a, const ixen::InputEvent& b) {
   return a.kind == b.kind &&
-         (a.kind == ixen::InputEvent::Kind::Key ? a.key == b.key : a.mouse == b.mouse);
+         (a.kind == ixen::InputEvent::Kind::Key ? a.key == b.key && a.metaKey == b.metaKey
+                                                : a.mouse == b.mouse);
 }
 
 bool Valid(const ixen::InputEvent& event) {
-  if (event.kind == ixen::InputEvent::Kind::Key) return event.key != 0;
+  if (event.kind == ixen::InputEvent::Kind::Key) return event.key != 0 || event.metaKey != 0;
   return event.mouse.x >= 0 && event.mouse.y >= 0;
 }
 
