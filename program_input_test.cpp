@@ -56,7 +56,8 @@ TEST_P(FindVoltageTest, TheResultIsTheProductOfWhatWasTyped) {
 }
 
 using enum InputParser::Text;
-const std::string kLongAnswer = "\033]" + std::string(4095, ';') + "5\033\\";
+// A terminal's answer longer than 4096 bytes, which ends in a digit.
+const std::string kLongAnswer = "\033]" + std::string(4096, ';') + "5\033\\";
 
 INSTANTIATE_TEST_SUITE_P(
     TerminalInput, FindVoltageTest,
