@@ -238,6 +238,8 @@ void TerminalMachine::ReadMore() {
   for (;;) {
     const ssize_t count = read(STDIN_FILENO, bytes.data(), bytes.size());
     if (count > 0) {
+      // The quiet before these bytes counts, however late the wait for them woke.
+      parser_.Quiet(Idle());
       lastInput_ = std::chrono::steady_clock::now();
       parser_.Feed(std::string_view(bytes.data(), static_cast<std::size_t>(count)));
       return;
