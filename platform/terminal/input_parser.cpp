@@ -159,6 +159,10 @@ std::optional<InputEvent> InputParser::Next() {
 void InputParser::Decode(bool final) {
   std::size_t used = 0;
   while (used < buffer_.size()) {
+    if (skipping_) {
+      used += SkipSequence(std::string_view(buffer_).substr(used));
+      continue;
+    }
     if (!inString_) WidenEightBitCsi(used);
     const std::size_t length = DecodeOne(std::string_view(buffer_).substr(used), final);
     if (length == 0) break;
@@ -174,7 +178,6 @@ void InputParser::WidenEightBitCsi(std::size_t at) {
 }
 
 std::size_t InputParser::DecodeOne(std::string_view bytes, bool final) {
-  if (skipping_) return SkipSequence(bytes, final);
   if (inString_) return DecodeString(bytes, final);
   if (pasting_) return DecodePasted(bytes, final);
   const unsigned char byte = Byte(bytes, 0);
@@ -308,14 +311,13 @@ std::size_t InputParser::DecodeString(std::string_view bytes, bool final) {
   return bytes.size();
 }
 
-std::size_t InputParser::SkipSequence(std::string_view bytes, bool final) {
+std::size_t InputParser::SkipSequence(std::string_view bytes) {
   std::size_t i = 0;
   while (i < bytes.size() && IsParameterOrIntermediate(Byte(bytes, i)))
     ++i;
   if (i == bytes.size()) return i;
   skipping_ = false;
-  if (IsFinalByte(Byte(bytes, i))) return i + 1;
-  return i > 0 ? i : DecodeOne(bytes, final);
+  return IsFinalByte(Byte(bytes, i)) ? i + 1 : i;
 }
 
 std::size_t InputParser::SequenceLength(std::string_view bytes, bool final) {

@@ -77,7 +77,9 @@ class InputParser {
   std::size_t DecodePastedEscape(std::string_view bytes, bool final);
   std::size_t DecodeString(std::string_view bytes, bool final);
   std::size_t DecodeText(std::string_view bytes, bool final);
-  std::size_t SkipSequence(std::string_view bytes, bool final);
+  // Drops the rest of an overlong control sequence as it comes, up to its final byte; any
+  // other byte ends it and is left for decoding (so it may take none).
+  std::size_t SkipSequence(std::string_view bytes);
   // The length of the CSI or SS3 sequence at the front, 0 to wait for more; one that reaches
   // kMostSequenceBytes is taken that far, and its rest skipped as it comes.
   std::size_t SequenceLength(std::string_view bytes, bool final);

@@ -200,6 +200,10 @@ TEST(InputParser, UnknownSequencesAreSwallowedWhole) {
   ExpectAll({
       {"\033[" + digits + "~z", "2C7A"},
       {"\033[" + digits + "\rz", "1C0D 2C7A"},
+      {"\033[" + digits +
+           "\xC2\x9B"
+           "A",
+       "4800"},
       {"\033[" + digits.substr(0, kMostSequenceBytes - 3) + "Ax", "2D78"},
   });
 }
