@@ -5,7 +5,10 @@ namespace ixen {
 KeyCode Machine::NextKey() {
   for (;;) {
     const InputEvent event = ReadInput();
-    if (event.kind == InputEvent::Kind::Key) return event.key;
+    if (event.kind == InputEvent::Kind::Key) {
+      if (event.key != 0) return event.key;
+      continue;
+    }
     if (event.mouse.action != MouseEvent::Action::Move && mouseQueue_.size() < kMouseQueueSize) {
       mouseQueue_.push_back(event.mouse);
     }
@@ -13,7 +16,11 @@ KeyCode Machine::NextKey() {
 }
 
 InputEvent Machine::NextEvent() {
-  if (mouseQueue_.empty()) return ReadInput();
+  if (mouseQueue_.empty()) {
+    InputEvent event = ReadInput();
+    if (event.kind == InputEvent::Kind::Key && event.metaKey != 0) event.key = event.metaKey;
+    return event;
+  }
   InputEvent event{.kind = InputEvent::Kind::Mouse, .mouse = mouseQueue_.front()};
   mouseQueue_.pop_front();
   return event;

@@ -24,6 +24,9 @@ struct InputEvent {
   enum class Kind : std::uint8_t { Key, Mouse };
   Kind kind = Kind::Key;
   KeyCode key = 0;
+  // For a letter with the eighth bit set, which some terminals send for Alt+letter: that Alt
+  // key. `key` is then the character itself, or 0 when it has none.
+  KeyCode metaKey = 0;
   MouseEvent mouse{};
 };
 
@@ -57,10 +60,12 @@ class Machine {
   virtual void ToneOff() = 0;
   virtual void Wait(unsigned milliseconds) = 0;
 
-  // The next key press. Mouse button changes that arrive meanwhile are kept, up to
-  // kMouseQueueSize, for NextEvent; moves are dropped.
+  // The next key press, read as typed text by a line input: a letter with the eighth bit set
+  // is that character (a key without one is skipped). Mouse button changes that arrive
+  // meanwhile are kept, up to kMouseQueueSize, for NextEvent; moves are dropped.
   KeyCode NextKey();
-  // The next event for the run loop: kept mouse button changes first, then fresh input.
+  // The next event for the run loop, where a letter with the eighth bit set is the Alt key it
+  // stands for: kept mouse button changes first, then fresh input.
   InputEvent NextEvent();
 
   // Called when the screen has taken a new size, with the size it had before, so that what

@@ -9,6 +9,10 @@ void MemoryMachine::PushKey(KeyCode key) {
   script_.push_back({.event = {.kind = InputEvent::Kind::Key, .key = key}});
 }
 
+void MemoryMachine::PushEvent(const InputEvent& event) {
+  script_.push_back({.event = event});
+}
+
 void MemoryMachine::PushText(std::string_view text) {
   for (const char c : text) {
     PushKey(c == '\r' || c == '\n' ? kKeyEnter : KeyForChar(static_cast<std::uint8_t>(c)));

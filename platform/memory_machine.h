@@ -22,6 +22,8 @@ class MemoryMachine : public Machine {
   explicit MemoryMachine(int width = 80, int height = 25, VideoMode mode = VideoMode::Colour);
 
   void PushKey(KeyCode key);
+  // An event as a terminal's input parser gives it.
+  void PushEvent(const InputEvent& event);
   // Each character as the key that types it; '\r' and '\n' as Enter.
   void PushText(std::string_view text);
   void PushMouse(MouseEvent::Action action, int x, int y);

@@ -7,35 +7,42 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "platform/machine.h"
+#include "platform/terminal/key_strings.h"
 
 namespace ixen {
 
 // How long the rest of an escape sequence may take before a lone ESC counts as the Esc key.
 inline constexpr std::chrono::milliseconds kDefaultEscapeWait{40};
-// A paste, or a string sequence, that sees no input for this long (or for the escape wait,
-// when that is longer) has ended: what a terminal sends in one go arrives in one burst.
-inline constexpr std::chrono::milliseconds kBurstQuiet{300};
-// A string sequence longer than this is cut off, and what follows is decoded again.
-inline constexpr std::size_t kMostStringBytes = 4096;
+// A paste that sees no input for this long (or for the escape wait, when that is longer) has
+// ended: what a terminal pastes arrives in one burst.
+inline constexpr std::chrono::milliseconds kPasteQuiet{300};
+// An unfinished string sequence that sees no input for this long (or for the escape wait,
+// when that is longer) is dropped: a terminal sends its answers in one go, and a second is
+// far longer than any pause inside one, even over a slow link.
+inline constexpr std::chrono::milliseconds kStringQuiet{1000};
+// A control sequence longer than this is no key and no report; terminals bound them too.
+// It is dropped as it comes, up to its final byte.
+inline constexpr std::size_t kMostSequenceBytes = 256;
 
 // The escape wait that the ESCDELAY environment variable asks for (milliseconds, as the
 // curses libraries read it; nullptr when it is unset); the default when it is no number.
 std::chrono::milliseconds EscapeWaitFor(const char* escDelay);
 
 // Decodes the bytes a terminal sends into PC key codes and mouse events: UTF-8 text, control
-// characters, escape sequences of the common terminal families, SGR mouse reports and
-// bracketed paste. Sequences it does not know are swallowed whole; so are string sequences
-// (DCS, SOS, OSC, PM and APC, up to BEL or ST), such as a terminal's answers to queries.
+// characters, escape sequences of the common terminal families (with 7-bit or 8-bit CSI),
+// SGR mouse reports and bracketed paste. Sequences it does not know are swallowed whole; so
+// are string sequences (DCS, SOS, OSC, PM and APC, up to BEL or ST), such as a terminal's
+// answers to queries, whatever their length. A letter with the eighth bit set, as some
+// terminals send Alt+letter, comes with the Alt key it stands for (InputEvent::metaKey).
 // What is still unfinished when the input goes quiet is decided by how long it stayed quiet.
 class InputParser {
  public:
-  using KeyStrings = std::vector<std::pair<std::string, KeyCode>>;
-  // How typed text arrives: UTF-8, or ASCII only, where every byte above 7Fh is dropped
-  // (and the 8-bit controls that start and end string sequences act as such).
+  using KeyStrings = ixen::KeyStrings;
+  // How typed text arrives: UTF-8, or ASCII only, where every other byte above 7Fh is
+  // dropped (the 8-bit controls act as such, and the letters with the eighth bit set as
+  // Alt+letter).
   enum class Text : std::uint8_t { Utf8, Ascii };
 
   // The terminal's own key strings are known besides the built-in ones and win over them.
@@ -44,8 +51,9 @@ class InputParser {
 
   void Feed(std::string_view bytes);
   // No input has come for `idle` since the last Feed: an unfinished escape sequence is
-  // decoded as what has come (a lone ESC is the Esc key) once the escape wait has passed; an
-  // open paste ends, and an unfinished string sequence is dropped, after the burst's quiet.
+  // decoded as what has come (a lone ESC is the Esc key) once the escape wait has passed, and
+  // so is a key or a mouse report that ends an open paste; an open paste ends after the
+  // paste's quiet, and an unfinished string sequence is dropped after the string's.
   void Quiet(std::chrono::milliseconds idle);
   // The input has gone quiet for good: everything unfinished ends as above.
   void Timeout();
@@ -56,23 +64,35 @@ class InputParser {
 
  private:
   void Decode(bool final);
+  // An 8-bit CSI at this offset of the held bytes becomes ESC [, which decodes alike.
+  void WidenEightBitCsi(std::size_t at);
   // Each decodes the item at the front of the bytes and returns how many bytes it took,
   // or 0 when it needs more bytes (never 0 when final).
   std::size_t DecodeOne(std::string_view bytes, bool final);
   std::size_t DecodeEscape(std::string_view bytes, bool final);
   std::size_t DecodeCsi(std::string_view bytes, bool final);
   std::size_t DecodePasted(std::string_view bytes, bool final);
+  std::size_t DecodePastedEscape(std::string_view bytes, bool final);
   std::size_t DecodeString(std::string_view bytes, bool final);
   std::size_t DecodeText(std::string_view bytes, bool final);
+  // Drops the rest of an overlong control sequence as it comes, up to its final byte; any
+  // other byte ends it and is left for decoding (so it may take none).
+  std::size_t SkipSequence(std::string_view bytes);
+  // The length of the CSI or SS3 sequence at the front, 0 to wait for more; one that reaches
+  // kMostSequenceBytes is taken that far, and its rest skipped as it comes.
+  std::size_t SequenceLength(std::string_view bytes, bool final);
   // A known key string at the front: its length, 0 to wait for more, nullopt for none.
   std::optional<std::size_t> MatchKey(std::string_view bytes, bool final);
   // Whether the bytes end the string sequence here: 1 or 2 bytes of BEL or ST, 0 for none,
   // nullopt to wait for the next byte.
   std::optional<std::size_t> StringEnd(std::string_view bytes) const;
-  std::chrono::milliseconds BurstQuiet() const;
+  // Whether an open paste holds an escape sequence that is no part of its end mark.
+  bool HoldsKeyInPaste() const;
+  std::chrono::milliseconds PasteQuiet() const;
+  std::chrono::milliseconds StringQuiet() const;
   void StartString();
 
-  void EmitKey(KeyCode key);
+  void EmitKey(KeyCode key, KeyCode metaKey = 0);
   void EmitMouse(std::optional<MouseEvent> mouse);
 
   KeyStrings keys_;
@@ -82,9 +102,9 @@ class InputParser {
   std::deque<InputEvent> events_;
   bool pasting_ = false;
   bool afterCr_ = false;
-  // Inside a string sequence, with this many of its bytes swallowed.
   bool inString_ = false;
-  std::size_t stringBytes_ = 0;
+  // Inside a control sequence too long to keep, whose rest is dropped up to its final byte.
+  bool skipping_ = false;
 };
 
 }  // namespace ixen

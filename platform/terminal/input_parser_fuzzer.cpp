@@ -1,4 +1,5 @@
-// libFuzzer target: any bytes, in any pieces, decode to the same valid events.
+// libFuzzer target: any bytes, in any pieces, decode to the same valid events, read as UTF-8
+// or as an 8-bit locale's.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -9,11 +10,12 @@ namespace {
 
 bool Same(const ixen::InputEvent& a, const ixen::InputEvent& b) {
   return a.kind == b.kind &&
-         (a.kind == ixen::InputEvent::Kind::Key ? a.key == b.key : a.mouse == b.mouse);
+         (a.kind == ixen::InputEvent::Kind::Key ? a.key == b.key && a.metaKey == b.metaKey
+                                                : a.mouse == b.mouse);
 }
 
 bool Valid(const ixen::InputEvent& event) {
-  if (event.kind == ixen::InputEvent::Kind::Key) return event.key != 0;
+  if (event.kind == ixen::InputEvent::Kind::Key) return event.key != 0 || event.metaKey != 0;
   return event.mouse.x >= 0 && event.mouse.y >= 0;
 }
 
@@ -21,20 +23,17 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  ixen::InputParser whole;
+void CheckPieces(std::string_view bytes, ixen::InputParser::Text text) {
+  ixen::InputParser whole({}, text);
   whole.Feed(bytes);
   whole.Timeout();
 
   // The same bytes in pieces of 1 to 7, the length taken from the piece's first byte.
-  ixen::InputParser pieces;
+  ixen::InputParser pieces({}, text);
   // And with the input going quiet after every piece, which may decode differently.
-  ixen::InputParser quiet;
-  for (std::size_t at = 0; at < size;) {
-    const std::string_view piece = bytes.substr(at, data[at] % 7 + 1);
+  ixen::InputParser quiet({}, text);
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::string_view piece = bytes.substr(at, static_cast<unsigned char>(bytes[at]) % 7 + 1);
     pieces.Feed(piece);
     quiet.Feed(piece);
     quiet.Timeout();
@@ -53,5 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   while (const auto event = quiet.Next())
     Check(Valid(*event));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  CheckPieces(bytes, ixen::InputParser::Text::Utf8);
+  CheckPieces(bytes, ixen::InputParser::Text::Ascii);
   return 0;
 }

@@ -1,20 +1,34 @@
 #include "platform/terminal/input_parser.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <string>
+#include <utility>
+
+#include "platform/memory_machine.h"
+#include "platform/terminal/key_strings.h"
+
+#include <term.h>
 
 namespace ixen {
 namespace {
 
-// Events as text: key codes in hex, mouse events as P/R/M with the cell, space-separated.
+// Events as text: key codes in hex (a letter with the eighth bit set as its character's code,
+// 0000 for none, a slash and the Alt key it stands for), mouse events as P/R/M with the cell,
+// space-separated.
 std::string Describe(InputParser& parser) {
   std::string text;
   while (const auto event = parser.Next()) {
     char item[32];
-    if (event->kind == InputEvent::Kind::Key) {
+    if (event->kind == InputEvent::Kind::Key && event->metaKey != 0) {
+      std::snprintf(item, sizeof item, "%04X/%04X", event->key, event->metaKey);
+    } else if (event->kind == InputEvent::Kind::Key) {
       std::snprintf(item, sizeof item, "%04X", event->key);
     } else {
       std::snprintf(item, sizeof item, "%c%d,%d", "PRM"[static_cast<int>(event->mouse.action)],
@@ -23,6 +37,10 @@ std::string Describe(InputParser& parser) {
     text += (text.empty() ? "" : " ") + std::string(item);
   }
   return text;
+}
+
+std::chrono::milliseconds Ms(int milliseconds) {
+  return std::chrono::milliseconds(milliseconds);
 }
 
 // All bytes at once, then the input goes quiet.
@@ -81,7 +99,8 @@ TEST(InputParser, CharactersAndControls) {
       {"\033\033", "011B 011B"},
       {"\x01\x13\x04\x06", "1E01 1F13 2004 2106"},
       {"\x03\x1a\x1c\x11", "2E03 2C1A 2B1C 1011"},  // Ctrl+C, Z, \ and Q are plain keys
-      {"\xC3\xA9", "0082"},                         // é
+      {"\xC3\xA9", "0082/1700"},                    // é, or Alt+I (Meta+i)
+      {"\xC3\xA0\xC3\xBB", "0085 0096"},            // à and û are no letters with Meta
       {"\xE2\x96\x91\xCE\xA9", "00B0 00EA"},        // light shade, omega
       {"\xE2\x82\xAC", ""},                         // the euro sign is not in CP437
       {"\xE2\x98\xBA\xE2\x8C\x82", ""},             // glyphs of control bytes are no keys
@@ -90,17 +109,18 @@ TEST(InputParser, CharactersAndControls) {
   });
 }
 
-TEST(InputParser, AsciiTextDropsEveryByteAbove7F) {
+TEST(InputParser, AsciiTextDropsTheBytesAbove7FThatAreNoLetterWithMeta) {
   ExpectAll(
       {
-          {"a\xC3\xA9"
+          {"a\xA9\xE0"
            "b",
            "1E61 3062"},
-          {"\xE2\x96\x91\xCE\xA9"
+          {"\x80\x96\x91\xC0\xDB\xFB"
            "1",
            "0231"},
           {"\xB0\xFF", ""},
-          {"\033\xC3\xA9x", "2D78"},  // Alt with a byte above 7Fh has no code
+          {"\xC1\xFA", "0000/1E00 0000/2C00"},  // Meta+A and Meta+z: Alt+A, Alt+Z
+          {"\033\xC3\xA9x", "2D78"},            // Alt with a byte above 7Fh has no code
           {"\033[200~\xC3\xA9z\033[201~", "2C7A"},
           {"\033OP\033[<0;5;3M", "3B00 P4,2"},
       },
@@ -120,6 +140,36 @@ TEST(InputParser, CursorAndFunctionKeysOfEachTerminalFamily) {
   });
 }
 
+// Another program may leave the keypad in application mode: its keys still type digits,
+// point, signs and Enter.
+TEST(InputParser, KeypadInApplicationModeTypesWhatItsKeysShow) {
+  ExpectAll({
+      {"\033Op\033Oq\033Or\033Os\033Ot", "0B30 0231 0332 0433 0534"},
+      {"\033Ou\033Ov\033Ow\033Ox\033Oy", "0635 0736 0837 0938 0A39"},
+      {"\033On\033Om\033Ok\033OM", "342E 0C2D 0D2B 1C0D"},
+      {"\033Oj\033Oo\033Ol", "092A 352F 332C"},
+  });
+}
+
+// The 8-bit CSI, 9Bh (U+009B in UTF-8), starts the same sequences as ESC [.
+TEST(InputParser, EightBitCsiIsDecodedAsEscBracket) {
+  for (const auto text : {InputParser::Text::Ascii, InputParser::Text::Utf8}) {
+    const std::string csi = text == InputParser::Text::Ascii ? "\x9B" : "\xC2\x9B";
+    ExpectAll(
+        {
+            {"4" + csi + "15~", "0534 3F00"},
+            {csi + "A" + csi + "21~" + csi + "[A", "4800 4400 3B00"},
+            {csi + "<0;5;3M" + csi + "M !!", "P4,2 P0,0"},
+            {csi + "1;5A" + csi + "99~x", "2D78"},
+            {csi + "200~a" + csi + "A" + csi + "201~", "1E61"},
+            {"\033" + csi + "B", "5000"},  // an 8-bit control cancels the ESC before it
+            {csi + "12", ""},
+            {csi, ""},
+        },
+        text);
+  }
+}
+
 TEST(InputParser, AltLetters) {
   ExpectAll({
       {"\033o", "1800"},
@@ -136,7 +186,7 @@ TEST(InputParser, UnknownSequencesAreSwallowedWhole) {
       {"\033[1;2P", ""},      // Shift+F1
       {"\033[99~x", "2D78"},  // unknown key, then x
       {"\033[I\033[O", ""},   // focus reports
-      {"\033Ox", ""},
+      {"\033OZ", ""},
       {"\033[[Z", ""},
       {"\033[", ""},
       {"\033[12", ""},         // cut short
@@ -145,6 +195,34 @@ TEST(InputParser, UnknownSequencesAreSwallowedWhole) {
       {"\033\xC3\xA9", ""},    // Alt+é
       {"\033[201~", ""},       // paste end without a paste
   });
+  // Longer than any key or report: dropped up to its final byte, however it arrives.
+  const std::string digits(kMostSequenceBytes + 50, '1');
+  ExpectAll({
+      {"\033[" + digits + "~z", "2C7A"},
+      {"\033[" + digits + "\rz", "1C0D 2C7A"},
+      {"\033[" + digits +
+           "\xC2\x9B"
+           "A",
+       "4800"},
+      {"\033[" + digits.substr(0, kMostSequenceBytes - 3) + "Ax", "2D78"},
+  });
+}
+
+// An escape sequence that never ends is dropped as it comes: the time it takes grows with its
+// length, never with its square (a parser that scans it from the front again on every read
+// takes seconds here).
+TEST(InputParser, AnEndlessControlSequenceIsDroppedAsItComes) {
+  InputParser parser;
+  const std::string read(4096, '7');
+  const std::clock_t start = std::clock();
+  parser.Feed("\033[");
+  for (int i = 0; i < 2048; ++i)  // 8 MB
+    parser.Feed(read);
+  const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+  EXPECT_LT(seconds, 1.0);
+  EXPECT_EQ(parser.Deadline(), Ms(40));
+  parser.Feed("\r");
+  EXPECT_EQ(Describe(parser), "1C0D");
 }
 
 TEST(InputParser, MouseReports) {
@@ -172,8 +250,21 @@ TEST(InputParser, PastedTextIsTypedAndNeverActsAsKeys) {
       {"\033[200~a\r\nb\nc\rd\033[201~", "1E61 1C0D 3062 1C0D 2E63 1C0D 2064"},
       {"\033[200~\033OP\033[15~\033[<0;5;3Mx\033[201~", "2D78"},
       {"\033[200~\033x\033\033[201~", ""},
-      {"\033[200~\t\x01\x7f\b\xC3\xA9\033[201~", "0082"},
+      {"\033[200~\t\x01\x7f\b\xC3\xA9\033[201~", "0082"},  // é, never as Alt+I
       {"\033[200~a\033[201~\033OP", "1E61 3B00"},
+      {"\033[200~a\033]2;x\a\033[<0;5;3Mb\033[201~", "1E61 3062"},
+  });
+}
+
+// A key or a mouse report that the input goes quiet after was not pasted: it ends a paste
+// whose end mark never came, and acts.
+TEST(InputParser, AKeyAtTheEndOfTheInputEndsAnUnfinishedPaste) {
+  ExpectAll({
+      {"\033[200~a\033OP", "1E61 3B00"},
+      {"\033[200~a\033[<0;5;3M", "1E61 P4,2"},
+      {"\033[200~a\033OP\033[B", "1E61 5000"},
+      {"\033[200~a\033[1;5A", "1E61"},  // no key: the paste stays open
+      {"\033[200~a\033[20", "1E61"},
   });
 }
 
@@ -191,7 +282,7 @@ TEST(InputParser, OnlyAnUnfinishedEscapeWaitsForTheTimeout) {
   parser.Feed("\xC3");  // the rest of a character comes without a timeout
   EXPECT_FALSE(parser.Waiting());
   parser.Feed("\xA9");
-  EXPECT_EQ(Describe(parser), "0082");
+  EXPECT_EQ(Describe(parser), "0082/1700");
 
   parser.Feed("\033[200~x\033[20");  // a paste waits for its end mark, or the quiet
   EXPECT_TRUE(parser.Waiting());
@@ -221,18 +312,27 @@ TEST(InputParser, StringSequencesAreSwallowedWhole) {
       {"\033P+q54", ""},
       {"\033_Gi=1\033", ""},
       {"\033]11;rgb\033OPx", "3B00 2D78"},  // another sequence cuts it short
+      {"\033\xC2\x9D"
+       "11;rgb\ax",
+       "2D78"},
       {"\033Pq\033[A", "4800"},
       {"\033]\033\033", "011B 011B"},
       {"\033P", "1900"},  // Alt+Shift+P and X when nothing follows
       {"\033X", "2D00"},
       {"\033]\033^\033_", ""},
   });
-  const std::string body(kMostStringBytes, 'a');
-  ExpectAll({
-      {"\033]" + body.substr(1) + "\ab", "3062"},
-      {"\033]" + body + "b", "3062"},  // cut off at the bound; decoding goes on
-      {"\033]" + body + "ab", "1E61 3062"},
-  });
+}
+
+// However long, a string's body is dropped as it comes, and nothing of it is typed.
+TEST(InputParser, StringSequencesOfAnyLengthAreSwallowed) {
+  for (const std::size_t length : {4095, 4096, 4097, 100000}) {
+    const std::string bytes = "\033]" + std::string(length - 1, ';') + "5\033\\x";
+    EXPECT_EQ(Parse(bytes, InputParser::Text::Utf8), "2D78") << length;
+    InputParser parser;
+    for (std::size_t at = 0; at < bytes.size(); at += 4096)
+      parser.Feed(std::string_view(bytes).substr(at, 4096));
+    EXPECT_EQ(Describe(parser), "2D78") << length << " in reads of 4096 bytes";
+  }
 }
 
 TEST(InputParser, StringSequencesInEightBitControls) {
@@ -256,14 +356,10 @@ TEST(InputParser, StringSequencesInEightBitControls) {
       InputParser::Text::Ascii);
 }
 
-std::chrono::milliseconds Ms(int milliseconds) {
-  return std::chrono::milliseconds(milliseconds);
-}
-
 // The bytes, then the input quiet for `idle`, then the bytes after, with no quiet after them.
 struct Timed {
   std::chrono::milliseconds escapeWait;
-  std::string_view before;
+  std::string before;
   int idle;
   std::string_view after;
   std::string_view events;
@@ -288,13 +384,26 @@ TEST(InputParser, WhatIsUnfinishedIsDecidedByTheQuietTime) {
       {kDefaultEscapeWait, "\033[200~ab\033[20", 300, "1~", "1E61 3062 0231 297E"},
       {Ms(1500), "\033[200~a", 1499, "\033OP", "1E61"},
       {Ms(1500), "\033[200~a", 1500, "\033OP", "1E61 3B00"},
-      // So does an unfinished string sequence, which is dropped.
-      {kDefaultEscapeWait, "\033]11;rgb", 299, "x\a", ""},
-      {kDefaultEscapeWait, "\033]11;rgb", 300, "x", "2D78"},
-      {kDefaultEscapeWait, "\033]11;rgb\033", 299, "\\x", "2D78"},
-      {kDefaultEscapeWait, "\033]11;rgb\033", 300, "x", "2D78"},
+      // A key or a mouse report after which the input goes quiet ends an unfinished paste.
+      {kDefaultEscapeWait, "\033[200~ab\033OP", 39, "c", "1E61 3062 2E63"},
+      {kDefaultEscapeWait, "\033[200~ab\033OP", 40, "c", "1E61 3062 3B00 2E63"},
+      {kDefaultEscapeWait, "\033[200~a\033[<0;5;3M", 40, "\033[<0;5;3m", "1E61 P4,2 R4,2"},
+      // An unfinished string sequence is dropped after a second of quiet.
+      {kDefaultEscapeWait, "\033]11;rgb", 999, "x\a", ""},
+      {kDefaultEscapeWait, "\033]11;rgb", 1000, "x", "2D78"},
+      {kDefaultEscapeWait, "\033]11;rgb\033", 999, "\\x", "2D78"},
+      {kDefaultEscapeWait, "\033]11;rgb\033", 1000, "x", "2D78"},
+      {Ms(1500), "\033]11;rgb", 1499, "x\a", ""},
+      // OSC, PM and APC start at once; DCS and SOS, which are Alt+Shift+P and X alone, when
+      // the next byte comes.
+      {kDefaultEscapeWait, "\033]", 999, "11;rgb\ax", "2D78"},
+      {kDefaultEscapeWait, "\033_", 999, "Gi=31;OK\033\\x", "2D78"},
+      {kDefaultEscapeWait, "\033^", 999, "q\ax", "2D78"},
       {kDefaultEscapeWait, "\033P", 39, "x\033\\", ""},
       {kDefaultEscapeWait, "\033P", 40, "x", "1900 2D78"},
+      // The rest of a control sequence too long to keep is dropped until the escape wait.
+      {kDefaultEscapeWait, "\033[" + std::string(kMostSequenceBytes, '1'), 39, "2~x", "2D78"},
+      {kDefaultEscapeWait, "\033[" + std::string(kMostSequenceBytes, '1'), 40, "2", "0332"},
   };
   for (const Timed& c : kCases) {
     InputParser parser({}, InputParser::Text::Utf8, c.escapeWait);
@@ -317,9 +426,15 @@ TEST(InputParser, TheDeadlineIsTheQuietTimeThatDecidesSomething) {
   parser.Feed("\033[201~");
   EXPECT_EQ(parser.Deadline(), std::nullopt);
   parser.Feed("\033]11");
-  EXPECT_EQ(parser.Deadline(), Ms(300));
+  EXPECT_EQ(parser.Deadline(), Ms(1000));
   parser.Feed("\a\xC3");
   EXPECT_EQ(parser.Deadline(), std::nullopt);
+  parser.Feed("\xA9\033[200~a\033OP");  // a key that may end the paste
+  EXPECT_EQ(parser.Deadline(), Ms(40));
+  parser.Feed("b");
+  EXPECT_EQ(parser.Deadline(), Ms(300));
+  parser.Feed("\033[201~\033[" + std::string(kMostSequenceBytes, '1'));
+  EXPECT_EQ(parser.Deadline(), Ms(40));
 }
 
 TEST(InputParser, EscDelayGivesTheEscapeWaitInMilliseconds) {
@@ -340,6 +455,90 @@ TEST(InputParser, TheTerminalsOwnKeyStringsComeFirst) {
   parser.Feed("\033[25~\033OP\033[15~x\033");
   parser.Timeout();
   EXPECT_EQ(Describe(parser), "4300 3F00 3F00 2D78 011B");
+
+  // A key string with the 8-bit CSI matches either form of it.
+  InputParser eightBit({{"\x9B"
+                         "26~",
+                         kKeyF8}},
+                       InputParser::Text::Ascii);
+  eightBit.Feed(
+      "\x9B"
+      "26~\033[26~");
+  EXPECT_EQ(Describe(eightBit), "4200 4200");
+}
+
+// The VT52's description gives cursor and function keys that no built-in string has.
+TEST(InputParser, TheTerminalDescriptionGivesItsKeyStrings) {
+  const int devNull = open("/dev/null", O_WRONLY);
+  int error = 0;
+  ASSERT_EQ(setupterm("vt52", devNull, &error), 0);
+  InputParser parser(TerminfoKeyStrings());
+  del_curterm(cur_term);
+  close(devNull);
+  parser.Feed("\033A\033B\033C\033D\033P\033Q\033OM");
+  parser.Timeout();
+  EXPECT_EQ(Describe(parser), "4800 5000 4D00 4B00 3B00 3C00 1C0D");
+}
+
+// The bytes through the parser into the machine, read back as the run loop reads them or as
+// a line input does, up to an F10 pushed after them.
+std::string ReadBack(std::string_view bytes, InputParser::Text text, bool lineInput) {
+  InputParser parser({}, text);
+  parser.Feed(bytes);
+  parser.Timeout();
+  MemoryMachine machine;
+  while (const auto event = parser.Next())
+    machine.PushEvent(*event);
+  machine.PushKey(kKeyF10);
+  std::string keys;
+  for (;;) {
+    const KeyCode key = lineInput ? machine.NextKey() : machine.NextEvent().key;
+    if (key == kKeyF10) return keys;
+    char item[8];
+    std::snprintf(item, sizeof item, "%04X", key);
+    keys += (keys.empty() ? "" : " ") + std::string(item);
+  }
+}
+
+// Where Meta sets the eighth bit (xterm and mlterm by default), Alt+O arrives as U+00EF, or
+// as the byte EFh in an 8-bit locale. For the run loop each hot letter's four forms are
+// its Alt key; a line input takes the UTF-8 forms as the characters they are, where CP437
+// has them, and drops the bytes of an 8-bit locale as any other above 7Fh.
+TEST(InputParser, LettersWithTheEighthBitSetAreAltLettersOutsideALineInput) {
+  const struct {
+    std::string_view utf8Lower, utf8Upper, byteLower, byteUpper;
+    std::string_view altKey;
+    std::string_view typedLower, typedUpper;
+  } kRows[] = {
+      {"\xC3\xA1", "\xC3\x81", "\xE1", "\xC1", "1E00", "00A0", ""},      // a: á Á
+      {"\xC3\xA3", "\xC3\x83", "\xE3", "\xC3", "2E00", "", ""},          // c: ã Ã
+      {"\xC3\xA5", "\xC3\x85", "\xE5", "\xC5", "1200", "0086", "008F"},  // e: å Å
+      {"\xC3\xA9", "\xC3\x89", "\xE9", "\xC9", "1700", "0082", "0090"},  // i: é É
+      {"\xC3\xAB", "\xC3\x8B", "\xEB", "\xCB", "2500", "0089", ""},      // k: ë Ë
+      {"\xC3\xAF", "\xC3\x8F", "\xEF", "\xCF", "1800", "008B", ""},      // o: ï Ï
+      {"\xC3\xB0", "\xC3\x90", "\xF0", "\xD0", "1900", "", ""},          // p: ð Ð
+      {"\xC3\xB1", "\xC3\x91", "\xF1", "\xD1", "1000", "00A4", "00A5"},  // q: ñ Ñ
+      {"\xC3\xB2", "\xC3\x92", "\xF2", "\xD2", "1300", "0095", ""},      // r: ò Ò
+      {"\xC3\xB6", "\xC3\x96", "\xF6", "\xD6", "2F00", "0094", "0099"},  // v: ö Ö
+      {"\xC3\xB7", "\xC3\x97", "\xF7", "\xD7", "1100", "00F6", ""},      // w: ÷ ×
+  };
+  using enum InputParser::Text;
+  for (const auto& row : kRows) {
+    const std::string shown = testing::PrintToString(std::string(row.utf8Lower));
+    for (const auto& [bytes, text] : {std::pair{row.utf8Lower, Utf8},
+                                      {row.utf8Upper, Utf8},
+                                      {row.byteLower, Ascii},
+                                      {row.byteUpper, Ascii}}) {
+      EXPECT_EQ(ReadBack(bytes, text, false), row.altKey) << shown;
+    }
+    EXPECT_EQ(ReadBack(row.utf8Lower, Utf8, true), row.typedLower) << shown;
+    EXPECT_EQ(ReadBack(row.utf8Upper, Utf8, true), row.typedUpper) << shown;
+    EXPECT_EQ(ReadBack(std::string(row.byteLower) + std::string(row.byteUpper), Ascii, true), "")
+        << shown;
+  }
+  // Next to the letters: characters that stay what they are everywhere.
+  EXPECT_EQ(ReadBack("\xC3\xA0\xC3\xBB\xC3\x80", Utf8, false), "0085 0096");  // à û À
+  EXPECT_EQ(ReadBack("\xE0\xFB\xC0", Ascii, false), "");
 }
 
 }  // namespace

@@ -2,8 +2,38 @@
 
 #include <array>
 
+#include "platform/terminal/terminfo_capabilities.h"
+
 namespace ixen {
 namespace {
+
+// The terminfo capabilities of the keys Ixen uses; the description's strings win over the
+// built-in ones. The keypad's corner keys (ka1 ...) are left out: descriptions disagree on
+// which digit each one is, and the built-in table has their bytes.
+constexpr auto kTerminfoKeys = std::to_array<std::pair<const char*, KeyCode>>({
+    {"kf1", kKeyF1},
+    {"kf2", kKeyF2},
+    {"kf3", kKeyF3},
+    {"kf4", kKeyF4},
+    {"kf5", kKeyF5},
+    {"kf6", kKeyF6},
+    {"kf7", kKeyF7},
+    {"kf8", kKeyF8},
+    {"kf9", kKeyF9},
+    {"kf10", kKeyF10},
+    {"kcuu1", kKeyUp},
+    {"kcud1", kKeyDown},
+    {"kcub1", kKeyLeft},
+    {"kcuf1", kKeyRight},
+    {"khome", kKeyHome},
+    {"kend", kKeyEnd},
+    {"kent", kKeyEnter},
+});
+
+// The keypad's keys in application mode, which another program may have left it in, type
+// what they are labelled with: their codes are those of the main keyboard's keys for the
+// same characters.
+constexpr KeyCode kKeypadZero = 0x0B30;
 
 constexpr auto kBuiltInKeys = std::to_array<KeyString>({
     // xterm and its followers
@@ -45,12 +75,39 @@ constexpr auto kBuiltInKeys = std::to_array<KeyString>({
     {"\033OF", kKeyEnd},
     {"\033[4~", kKeyEnd},
     {"\033[8~", kKeyEnd},
+    // The keypad in application mode (DEC, xterm, rxvt)
+    {"\033Op", kKeypadZero},
+    {"\033Oq", 0x0231},
+    {"\033Or", 0x0332},
+    {"\033Os", 0x0433},
+    {"\033Ot", 0x0534},
+    {"\033Ou", 0x0635},
+    {"\033Ov", 0x0736},
+    {"\033Ow", 0x0837},
+    {"\033Ox", 0x0938},
+    {"\033Oy", 0x0A39},
+    {"\033On", 0x342E},  // .
+    {"\033Om", 0x0C2D},  // -
+    {"\033Ok", 0x0D2B},  // +
+    {"\033Oj", 0x092A},  // *
+    {"\033Oo", 0x352F},  // /
+    {"\033Ol", 0x332C},  // ,
+    {"\033OM", kKeyEnter},
 });
 
 }  // namespace
 
 std::span<const KeyString> BuiltInKeyStrings() {
   return kBuiltInKeys;
+}
+
+KeyStrings TerminfoKeyStrings() {
+  KeyStrings keys;
+  for (const auto& [capability, key] : kTerminfoKeys) {
+    std::string bytes = TerminfoString(capability);
+    if (!bytes.empty()) keys.emplace_back(std::move(bytes), key);
+  }
+  return keys;
 }
 
 KeyCode ControlKey(unsigned char byte) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/key_codes.h"
 
@@ -13,9 +16,15 @@ struct KeyString {
   KeyCode key;
 };
 
-// The cursor and function keys of the common terminal families (xterm, VT220 and rxvt,
-// the Linux console), in normal and application cursor mode.
+// Key strings read at run time, from the terminal's description.
+using KeyStrings = std::vector<std::pair<std::string, KeyCode>>;
+
+// The cursor, function and keypad keys of the common terminal families (xterm, VT220 and
+// rxvt, the Linux console), in normal and application mode.
 std::span<const KeyString> BuiltInKeyStrings();
+
+// The key strings that the terminal description setupterm loaded gives.
+KeyStrings TerminfoKeyStrings();
 
 // The PC key for a control character other than ESC (0-31 and 127).
 KeyCode ControlKey(unsigned char byte);

@@ -18,6 +18,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/terminal/key_strings.h"
 #include "platform/terminal/linux_console.h"
 #include "platform/terminal/terminal_size.h"
 #include "platform/terminal/terminfo_capabilities.h"
@@ -45,34 +46,6 @@ bool NoColourWanted() {
 bool OnLinuxConsole() {
   const char* term = std::getenv("TERM");
   return term != nullptr && std::string_view(term).starts_with("linux");
-}
-
-// The key strings the terminal's description gives.
-InputParser::KeyStrings TerminalKeys() {
-  constexpr auto kCapabilities = std::to_array<std::pair<const char*, KeyCode>>({
-      {"kf1", kKeyF1},
-      {"kf2", kKeyF2},
-      {"kf3", kKeyF3},
-      {"kf4", kKeyF4},
-      {"kf5", kKeyF5},
-      {"kf6", kKeyF6},
-      {"kf7", kKeyF7},
-      {"kf8", kKeyF8},
-      {"kf9", kKeyF9},
-      {"kf10", kKeyF10},
-      {"kcuu1", kKeyUp},
-      {"kcud1", kKeyDown},
-      {"kcub1", kKeyLeft},
-      {"kcuf1", kKeyRight},
-      {"khome", kKeyHome},
-      {"kend", kKeyEnd},
-  });
-  InputParser::KeyStrings keys;
-  for (const auto& [capability, key] : kCapabilities) {
-    std::string bytes = TerminfoString(capability);
-    if (!bytes.empty()) keys.emplace_back(std::move(bytes), key);
-  }
-  return keys;
 }
 
 // No echo, no line editing, no signal, flow-control or CR translation: every key arrives.
@@ -145,7 +118,7 @@ TerminalMachine::TerminalMachine(std::unique_ptr<termios> shellModes, bool utf8,
                                  int height)
     : Machine(width, height),
       shellModes_(std::move(shellModes)),
-      parser_(TerminalKeys(), utf8 ? InputParser::Text::Utf8 : InputParser::Text::Ascii,
+      parser_(TerminfoKeyStrings(), utf8 ? InputParser::Text::Utf8 : InputParser::Text::Ascii,
               EscapeWaitFor(std::getenv("ESCDELAY"))),
       depth_(DepthFor(tigetnum("colors"), NoColourWanted())),
       mode_(ModeFor(tigetnum("colors"), NoColourWanted())),
@@ -265,6 +238,8 @@ void TerminalMachine::ReadMore() {
   for (;;) {
     const ssize_t count = read(STDIN_FILENO, bytes.data(), bytes.size());
     if (count > 0) {
+      // The quiet before these bytes counts, however late the wait for them woke.
+      parser_.Quiet(Idle());
       lastInput_ = std::chrono::steady_clock::now();
       parser_.Feed(std::string_view(bytes.data(), static_cast<std::size_t>(count)));
       return;

@@ -51,18 +51,6 @@ wait_cell() {
   return 1
 }
 
-# Repeats KEY until TEXT shows, each time after a second of quiet at most (the key may be
-# swallowed by something unfinished until the input has been quiet for a while).
-key_until_text() {
-  local tries
-  for ((tries = 5; tries > 0; tries--)); do
-    tmux_keys "$1"
-    tmux_wait_text "$2" 1 2>/dev/null && return 0
-  done
-  fail "'$2' never showed after $1"
-  return 1
-}
-
 expect_shell_back() {
   tmux_wait_text ixen-ended 5 || { fail "the shell did not get the terminal back"; return; }
   expect_screen_modes_back
@@ -96,15 +84,21 @@ clear_page() {
 }
 
 # A terminal's answers arriving while the Ohms Law box is open choose nothing and type
-# nothing; the box then takes V as Find Voltage.
+# nothing, also when they come in pieces with a pause (in seconds) between, or stop short
+# and the input then stays quiet for a while; the box then takes V as Find Voltage. The
+# pause is the input under test, not a wait for the program.
 check_string_sequences() {
-  local name bytes
+  local name bytes pause rest
   start_ixen '' || return
-  while IFS='|' read -r name bytes; do
+  while IFS='|' read -r name bytes pause rest; do
     check_context=$name
     tmux_keys M-o
     tmux_wait_text 'Find Resistance' || continue
     send_bytes "$(printf '%b' "$bytes")"
+    if [[ -n $pause ]]; then
+      sleep "$pause"
+      [[ -n $rest ]] && send_bytes "$(printf '%b' "$rest")"
+    fi
     tmux_keys v
     expect_find_voltage
   done <<'EOF'
@@ -113,22 +107,21 @@ APC graphics answer|\e_Gi=31;OK\e\\
 DCS capability answer|\eP+q544e\e\\
 OSC ended by BEL|\e]10;rgb:ffff/ffff/ffff\a
 OSC as an 8-bit control in UTF-8|\xc2\x9d11;rgb:0000/0000/0000\xc2\x9c
+OSC whose ESC ] comes alone|\e]|0.3|11;rgb:0000/0000/0000\e\\
+APC with a pause in its body|\e_Gi=31|0.5|;OK\e\\
+unterminated OSC|\e]11;rgb:00|1.3|
 EOF
-  check_context="unterminated OSC"
-  tmux_keys M-o
-  tmux_wait_text 'Find Resistance' || return
-  send_bytes $'\e]11;rgb:00'
-  key_until_text v 'Input the current in amps:' && expect_find_voltage
   check_context=''
   finish_with_f1
 }
 
-# A paste whose end marker never comes ends after a short quiet; F1 then acts.
+# A paste whose end marker never comes ends at the first key pressed after it: F1 acts.
 check_open_paste() {
   check_context="open paste"
   start_ixen '' || return
   send_bytes $'\e[200~abc'
-  key_until_text F1 ixen-ended
+  tmux_keys F1
+  tmux_wait_text ixen-ended 5 || fail "F1 did not end the program"
   expect "status" "$(ended_status 5)" "exit 0"
   expect_shell_back
 }
