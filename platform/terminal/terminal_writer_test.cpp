@@ -38,9 +38,12 @@ TerminalCapabilities Xterm() {
       .lineDrawingChars = "``aaffggjjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~",
       .marginsOff = "\033[?7l",
       .marginsOn = "\033[?7h",
+      .pasteOn = "\033[?2004h",
+      .pasteOff = "\033[?2004l",
       .autoMargins = true,
       .deferredWrap = true,
       .backColourErase = true,
+      .xtermModes = true,
   };
 }
 
@@ -161,23 +164,31 @@ TEST(TerminalWriter, SendsOnlyWhatChanged) {
 }
 
 TEST(TerminalWriter, TakesOverTheTerminalAndGivesItBack) {
-  constexpr const char* kInputModesOn = "\033[?1002h\033[?1006h\033[?2004h";
-  constexpr const char* kInputModesOff = "\033[?2004l\033[?1006l\033[?1002l";
+  constexpr const char* kModesOn = "\033[?1036s\033[?1036h\033[?1002h\033[?1006h\033[?2004h";
+  constexpr const char* kModesOff = "\033[?2004l\033[?1006l\033[?1002l\033[?1036r";
   TerminalWriter writer(Xterm());
-  EXPECT_EQ(writer.Enter(), std::string("\033[?1049h\033[?25l") + kInputModesOn);
-  EXPECT_EQ(writer.Leave(), std::string(kInputModesOff) + "\033(B\033[m\033[?25h\033[?1049l");
+  EXPECT_EQ(writer.Enter(), std::string("\033[?1049h\033[?25l") + kModesOn);
+  EXPECT_EQ(writer.Leave(), std::string(kModesOff) + "\033(B\033[m\033[?25h\033[?1049l");
   EXPECT_EQ(writer.SetCursorVisible(true), "\033[?25h");
   EXPECT_EQ(writer.SetCursorVisible(true), "");
-  EXPECT_EQ(writer.Enter(), std::string("\033[?1049h\033[?25h") + kInputModesOn);
+  EXPECT_EQ(writer.Enter(), std::string("\033[?1049h\033[?25h") + kModesOn);
   EXPECT_EQ(writer.HomeCursor(), "\033[1;1H");
 
   TerminalCapabilities ascii = Xterm();
   ascii.utf8 = false;
   ascii.enableLineDrawing = "\033)0";
   const TerminalWriter asciiWriter(ascii);
-  EXPECT_EQ(asciiWriter.Enter(), std::string("\033[?1049h\033)0\033[?25l") + kInputModesOn);
-  EXPECT_EQ(asciiWriter.Leave(),
-            std::string(kInputModesOff) + "\033(B\033(B\033[m\033[?25h\033[?1049l");
+  EXPECT_EQ(asciiWriter.Enter(), std::string("\033[?1049h\033)0\033[?25l") + kModesOn);
+  EXPECT_EQ(asciiWriter.Leave(), std::string(kModesOff) + "\033(B\033(B\033[m\033[?25h\033[?1049l");
+
+  // A terminal without xterm's modes or a paste string gets none of them.
+  TerminalCapabilities plain = Xterm();
+  plain.xtermModes = false;
+  plain.pasteOn.clear();
+  plain.pasteOff.clear();
+  const TerminalWriter plainWriter(plain);
+  EXPECT_EQ(plainWriter.Enter(), "\033[?1049h\033[?25l");
+  EXPECT_EQ(plainWriter.Leave(), "\033(B\033[m\033[?25h\033[?1049l");
 }
 
 // What the emulated terminal should show for a cell.
