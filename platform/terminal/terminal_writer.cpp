@@ -48,9 +48,9 @@ TerminalWriter::TerminalWriter(TerminalCapabilities capabilities)
   const std::string_view lineDrawingOff =
       capabilities_.utf8 ? std::string_view() : capabilities_.leaveLineDrawing;
   const std::string_view xtermOff = capabilities_.xtermModes ? kXtermModesOff : "";
-  leave_ = Concatenate({capabilities_.pasteOff, xtermOff, lineDrawingOff,
-                        capabilities_.resetAttributes, capabilities_.showCursor,
-                        capabilities_.leaveScreen});
+  leave_ =
+      Concatenate({capabilities_.pasteOff, xtermOff, lineDrawingOff, capabilities_.resetAttributes,
+                   capabilities_.showCursor, capabilities_.leaveScreen});
 }
 
 std::string TerminalWriter::Enter() const {

@@ -191,6 +191,84 @@ TEST(TerminalWriter, TakesOverTheTerminalAndGivesItBack) {
   EXPECT_EQ(plainWriter.Leave(), "\033(B\033[m\033[?25h\033[?1049l");
 }
 
+// Where the terminal shows its cursor, every update leaves it at the screen's cursor, the
+// cell where the next typed character appears; where it is hidden, it is not moved for that.
+TEST(TerminalWriter, AShownCursorStandsAtTheScreensCursor) {
+  const auto cannotHide = [](TerminalCapabilities& c) { c.hideCursor.clear(); };
+  const struct {
+    const char* name;
+    Adjust adjust;
+    std::vector<Put> puts;
+    int x;
+    int y;
+  } kCases[] = {
+      {"after the prompt", cannotHide, Row(1, 2, 9, 'p'), 10, 1},
+      {"away from the last cell drawn", cannotHide, Row(2, 0, 5, 'e'), 15, 0},
+      {"after a cell in the last column", cannotHide, {{19, 0, 'X'}}, 3, 2},
+      {"nothing drawn, only the cursor moved", cannotHide, {}, 7, 2},
+      {"the bottom-right cell", cannotHide, {}, 19, 2},
+  };
+  for (const auto& c : kCases) {
+    TerminalCapabilities capabilities = Xterm();
+    c.adjust(capabilities);
+    TerminalWriter writer(capabilities);
+    VtScreen terminal(20, 3);
+    ScreenBuffer screen(20, 3);
+    screen.PlaceCursor(1, 1);
+    terminal.Feed(writer.Update(screen));
+    EXPECT_EQ(terminal.CursorX(), 1) << c.name;
+    EXPECT_EQ(terminal.CursorY(), 1) << c.name;
+    Apply(screen, c.puts);
+    screen.PlaceCursor(c.x, c.y);
+    terminal.Feed(writer.Update(screen));
+    EXPECT_EQ(terminal.CursorX(), c.x) << c.name;
+    EXPECT_EQ(terminal.CursorY(), c.y) << c.name;
+    EXPECT_EQ(writer.Update(screen), "") << c.name << ": nothing changed since";
+  }
+
+  // Shown on request on a terminal that can hide it: the same.
+  TerminalWriter shown(Xterm());
+  shown.SetCursorVisible(true);
+  VtScreen terminal(20, 3);
+  ScreenBuffer screen(20, 3);
+  screen.PlaceCursor(12, 2);
+  terminal.Feed(shown.Update(screen));
+  EXPECT_EQ(terminal.CursorX(), 12);
+  EXPECT_EQ(terminal.CursorY(), 2);
+
+  // Hidden, or off the screen after a resize: the cursor goes nowhere on its own account.
+  for (const bool hidden : {true, false}) {
+    TerminalCapabilities capabilities = Xterm();
+    if (!hidden) cannotHide(capabilities);
+    TerminalWriter writer(capabilities);
+    ScreenBuffer screen(20, 3);
+    writer.Update(screen);
+    screen.Put(3, 1, {'A', 0x07});
+    screen.PlaceCursor(hidden ? 15 : 25, 2);
+    EXPECT_EQ(writer.Update(screen), "\033[2;4HA") << (hidden ? "hidden" : "off the screen");
+  }
+}
+
+// The notice replaces whatever was shown, in the terminal's default colours; the next
+// update draws every cell again.
+TEST(TerminalWriter, ANoticeClearsTheTerminalAndIsDrawnOverAfterwards) {
+  TerminalWriter writer(Xterm());
+  VtScreen terminal(20, 3);
+  ScreenBuffer screen(20, 3);
+  Apply(screen, Row(1, 0, 19, 'A'));
+  screen.Put(0, 1, {'A', 0x1E});
+  terminal.Feed(writer.Update(screen));
+  terminal.Feed(writer.Notice({{1, 3, "too"}, {3, 18, "sma"}}));
+  EXPECT_EQ(terminal.Text(0), "  too               ");
+  EXPECT_EQ(terminal.Text(1), std::string(20, ' '));
+  EXPECT_EQ(terminal.Text(2), "                 sma");
+  EXPECT_EQ(terminal.At(2, 0), (VtCell{.ch = U't'}));
+  terminal.Feed(writer.Update(screen));
+  EXPECT_EQ(terminal.Text(0), std::string(20, ' '));
+  EXPECT_EQ(terminal.Text(1), std::string(20, 'A'));
+  EXPECT_EQ(terminal.At(0, 1), (VtCell{.ch = U'A', .foreground = 11, .background = 4}));
+}
+
 // What the emulated terminal should show for a cell.
 VtCell Expected(Cell cell, ColourDepth depth) {
   const CellStyle style = StyleFor(cell.attr, depth);
