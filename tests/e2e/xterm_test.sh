@@ -5,6 +5,7 @@
 # Esc-prefixed Meta, so Alt+O opens the Ohms Law menu. Alt+O, V, 2, Enter, 3, Enter must show
 # 6.000000, read from xterm's own log through the terminal in memory; F1 must end the program
 # with status 0, the user's Meta setting saved and set at start and given back at the end.
+# A suspend and SIGTERM give the Meta setting back as well.
 # Usage: xterm_test.sh PATH-TO-ixen PATH-TO-vt_replay
 # Exits 77 (skipped) where Xvfb, xterm or xdotool is missing or no X server starts.
 set -u
@@ -82,6 +83,7 @@ trap 'exit 1' TERM INT HUP
 _display_known() {
   (($(wc -l <"$work/display") > 0)) || _gone "$xvfb_pid"
 }
+: >"$work/display"
 Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 wait_until "$wait_seconds" _display_known
@@ -90,11 +92,23 @@ if [[ -z $display ]] || _gone "$xvfb_pid"; then
   skip "no X server could be started: $(tail -n 3 "$work/xvfb.log")"
 fi
 
-# Nothing of the user's: no resource files from the home folder or the environment.
-env -i PATH="$PATH" HOME="$work" LC_ALL=C.UTF-8 DISPLAY=":$display" \
-  xterm -geometry 80x25 -xrm 'XTerm*allowSendEvents: true' -l -lf "$work/log" \
-  -e perl "$run_status" "$work" keep-hup "$ixen" 2>"$work/xterm.log" &
-xterm_pid=$!
+# Starts xterm with the program in it, a fresh log and status, and waits for the start
+# screen and xterm's window.
+start_xterm() {
+  rm -f "$work/log" "$work/pid" "$work/status" "$work/screen"
+  window=''
+  # Nothing of the user's: no resource files from the home folder or the environment.
+  env -i PATH="$PATH" HOME="$work" LC_ALL=C.UTF-8 DISPLAY=":$display" \
+    xterm -geometry 80x25 -xrm 'XTerm*allowSendEvents: true' -l -lf "$work/log" \
+    -e perl "$run_status" "$work" keep-hup "$ixen" 2>"$work/xterm.log" &
+  xterm_pid=$!
+  if ! wait_until "$wait_seconds" _showed 'ESC Clear'; then
+    fail "the start screen did not show: $(cat "$work/xterm.log")"
+    cat "$work/screen" 2>/dev/null
+    return 1
+  fi
+  wait_until "$wait_seconds" _window || { fail "xterm's window was not found"; return 1; }
+}
 
 # Whether the log, played through the terminal in memory, showed TEXT at some point.
 _showed() {
@@ -112,13 +126,29 @@ keys() {
   DISPLAY=":$display" xdotool key --window "$window" "$@" 2>>"$work/xdotool.log"
 }
 
-window=''
-if ! wait_until "$wait_seconds" _showed 'ESC Clear'; then
-  fail "the start screen did not show: $(cat "$work/xterm.log")"
-  cat "$work/screen" 2>/dev/null
-elif ! wait_until "$wait_seconds" _window; then
-  fail "xterm's window was not found"
-else
+# How often the log holds BYTES; whether it holds them at least COUNT times.
+_times() {
+  grep -aoF "$1" "$work/log" | wc -l
+}
+_at_least() {
+  (($(_times "$1") >= $2))
+}
+
+# Waits until the program and xterm have ended, the program with STATUS.
+expect_end() {
+  wait_until "$wait_seconds" test -s "$work/status"
+  expect "the program's status" "$(cat "$work/status" 2>/dev/null)" "$1"
+  wait_until "$wait_seconds" _gone "$xterm_pid" || fail "xterm did not end with the program"
+  wait "$xterm_pid" 2>/dev/null
+  xterm_pid=''
+}
+
+readonly meta_set=$'\e[?1036s\e[?1036h' meta_back=$'\e[?1036r'
+
+# The keys of a first calculation, and F1.
+check_keys() {
+  check_context=keys
+  start_xterm || return
   keys alt+o v 2 Return 3 Return
   if wait_until "$wait_seconds" _showed '6.000000 volts.'; then
     grep -q '^ *The voltage is *6\.000000 volts\.$' "$work/screen" ||
@@ -128,11 +158,27 @@ else
     cat "$work/screen"
   fi
   keys F1
-  wait_until "$wait_seconds" test -s "$work/status"
-  expect "the program's status" "$(cat "$work/status" 2>/dev/null)" "exit 0"
-  wait_until "$wait_seconds" _gone "$xterm_pid" || fail "xterm did not end with the program"
-  grep -qF $'\e[?1036s\e[?1036h' "$work/log" || fail "Esc-prefixed Meta was not asked for"
-  grep -qF $'\e[?1036r' "$work/log" || fail "the Meta setting was not given back"
-fi
+  expect_end "exit 0"
+  expect "Meta asked for" "$(_times "$meta_set")" 1
+  expect "Meta given back" "$(_times "$meta_back")" 1
+}
 
+# A suspend gives the Meta setting back and the resume asks again; so does SIGTERM's exit.
+check_signals() {
+  check_context=signals
+  start_xterm || return
+  local pid
+  pid=$(cat "$work/pid")
+  kill -TSTP "$pid"
+  wait_until "$wait_seconds" _at_least "$meta_back" 1 || fail "the suspend kept Meta"
+  kill -CONT "$pid"
+  wait_until "$wait_seconds" _at_least "$meta_set" 2 || fail "the resume did not ask again"
+  kill -TERM "$pid"
+  expect_end "exit 143"
+  expect "Meta given back" "$(_times "$meta_back")" 2
+}
+
+window=''
+check_keys
+check_signals
 finish "xterm end to end: all checks passed"
