@@ -84,7 +84,8 @@ _display_known() {
   (($(wc -l <"$work/display") > 0)) || _gone "$xvfb_pid"
 }
 : >"$work/display"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" </dev/null \
+  2>"$work/xvfb.log" &
 xvfb_pid=$!
 wait_until "$wait_seconds" _display_known
 display=$(tr -d '\n' <"$work/display")
@@ -97,10 +98,11 @@ fi
 start_xterm() {
   rm -f "$work/log" "$work/pid" "$work/status" "$work/screen"
   window=''
-  # Nothing of the user's: no resource files from the home folder or the environment.
-  env -i PATH="$PATH" HOME="$work" LC_ALL=C.UTF-8 DISPLAY=":$display" \
+  # Nothing of the user's: no resource files from the home folder or the environment, and
+  # not the terminal the test was started from (its own session, input from /dev/null).
+  setsid env -i PATH="$PATH" HOME="$work" LC_ALL=C.UTF-8 DISPLAY=":$display" \
     xterm -geometry 80x25 -xrm 'XTerm*allowSendEvents: true' -l -lf "$work/log" \
-    -e perl "$run_status" "$work" keep-hup "$ixen" 2>"$work/xterm.log" &
+    -e perl "$run_status" "$work" keep-hup "$ixen" </dev/null 2>"$work/xterm.log" &
   xterm_pid=$!
   if ! wait_until "$wait_seconds" _showed 'ESC Clear'; then
     fail "the start screen did not show: $(cat "$work/xterm.log")"
