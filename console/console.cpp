@@ -46,6 +46,7 @@ bool Console::SetWindow(int left, int top, int right, int bottom) {
   bottom_ = bottom - 1;
   cursorX_ = left_;
   cursorY_ = top_;
+  machine_.Screen().PlaceCursor(cursorX_, cursorY_);
   return true;
 }
 
@@ -55,7 +56,7 @@ void Console::ClearWindow() {
   }
   cursorX_ = left_;
   cursorY_ = top_;
-  machine_.Flush();
+  Show();
 }
 
 void Console::SetForeground(int colour) {
@@ -72,7 +73,7 @@ void Console::Write(std::string_view text) {
   for (const char c : text) {
     Put(c);
   }
-  machine_.Flush();
+  Show();
 }
 
 void Console::WriteLine(std::string_view text) {
@@ -81,7 +82,7 @@ void Console::WriteLine(std::string_view text) {
   }
   Put(kCr);
   Put(kLf);
-  machine_.Flush();
+  Show();
 }
 
 std::string Console::ReadLine() {
@@ -115,6 +116,11 @@ void Console::ToneOff() {
 }
 void Console::Wait(unsigned milliseconds) {
   machine_.Wait(milliseconds);
+}
+
+void Console::Show() {
+  machine_.Screen().PlaceCursor(cursorX_, cursorY_);
+  machine_.Flush();
 }
 
 void Console::Put(char c) {
@@ -184,7 +190,7 @@ void Console::Remove(std::size_t& length, std::size_t newLength) {
   for (; length > newLength; --length) {
     EraseBack();
   }
-  machine_.Flush();
+  Show();
 }
 
 void Console::EraseBack() {

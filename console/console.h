@@ -52,6 +52,9 @@ class Console {
   int WindowBottom() const { return bottom_ + 1; }
 
  private:
+  // Flushes the screen with the machine's cursor where this one is, so that a terminal that
+  // shows its cursor shows it where the next character goes.
+  void Show();
   // One character or control at the cursor, without flushing.
   void Put(char c);
   // The cursor one row down, scrolling the window up when it is on the last row.

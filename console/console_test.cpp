@@ -314,6 +314,50 @@ TEST_F(ConsoleTest, ReadLineLeavesMousePressesForTheRunLoop) {
   EXPECT_EQ(event.mouse, (MouseEvent{MouseEvent::Action::Press, 4, 0}));
 }
 
+// A memory machine that notes where the screen's cursor stands each time a key is awaited.
+class CursorWatch : public MemoryMachine {
+ public:
+  struct Place {
+    int x;
+    int y;
+    friend bool operator==(const Place&, const Place&) = default;
+  };
+  std::vector<Place> places;
+
+ protected:
+  InputEvent ReadInput() override {
+    places.push_back({Screen().CursorX(), Screen().CursorY()});
+    return MemoryMachine::ReadInput();
+  }
+};
+
+// A terminal that cannot hide its cursor shows it at the screen's cursor: that is where the
+// next typed character must appear, at the prompt's end, after each echo and erase, on the
+// next row once an entry wraps, and at the row after the line once it is read.
+TEST(ConsoleCursorTest, TheScreenCursorWaitsWhereTheNextCharacterGoes) {
+  const std::string prompt = "      Input the current in amps:  ";  // 34 columns
+  const std::string fill(36, '1');
+  CursorWatch machine;
+  Console console(machine);
+  console.SetWindow(5, 9, 75, 24);
+  console.WriteLine();
+  console.Write(prompt);
+  Type(machine, "2\b3" + fill + "45\r");
+  console.ReadLine();
+  std::vector<CursorWatch::Place> expected = {{38, 9}, {39, 9}, {38, 9}, {39, 9}};
+  for (int x = 40; x <= 74; ++x)
+    expected.push_back({x, 9});
+  expected.push_back({4, 10});
+  expected.push_back({5, 10});
+  expected.push_back({6, 10});
+  EXPECT_EQ(machine.places, expected);
+  EXPECT_EQ(machine.Screen().CursorX(), 4);
+  EXPECT_EQ(machine.Screen().CursorY(), 11);
+  console.SetWindow(1, 1, 80, 25);
+  EXPECT_EQ(machine.Screen().CursorX(), 0);
+  EXPECT_EQ(machine.Screen().CursorY(), 0);
+}
+
 TEST(TheConsoleTest, ReturnsTheBoundConsole) {
   MemoryMachine machine;
   Console console(machine);

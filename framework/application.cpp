@@ -27,6 +27,7 @@ Application::~Application() {
     for (int x = 0; x < screen.Width(); ++x)
       screen.Put(x, y, Cell{});
   }
+  screen.PlaceCursor(0, 0);
   machine_.Flush();
   machine_.SetCursorVisible(true);
 }

@@ -30,8 +30,14 @@ bool ScreenBuffer::Resize(int width, int height) {
     for (int x = 0; x < std::min(resized.width_, width_); ++x)
       resized.Put(x, y, At(x, y));
   }
+  resized.PlaceCursor(cursorX_, cursorY_);
   *this = std::move(resized);
   return true;
+}
+
+void ScreenBuffer::PlaceCursor(int x, int y) {
+  cursorX_ = x;
+  cursorY_ = y;
 }
 
 std::string ScreenBuffer::Text(int y, int x0, int x1) const {

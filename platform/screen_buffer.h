@@ -36,6 +36,12 @@ class ScreenBuffer {
   // False when the grid kept is the same size as before, and nothing changed.
   bool Resize(int width, int height);
 
+  // Where the text cursor stands: the cell the next typed character goes to. A terminal
+  // that cannot hide its cursor shows it there.
+  int CursorX() const { return cursorX_; }
+  int CursorY() const { return cursorY_; }
+  void PlaceCursor(int x, int y);
+
   // The characters of row y from column x0 to x1 inclusive, as CP437 bytes.
   std::string Text(int y, int x0, int x1) const;
   std::string Text(int y) const { return Text(y, 0, width_ - 1); }
@@ -46,6 +52,8 @@ class ScreenBuffer {
   int width_;
   int height_;
   std::vector<Cell> cells_;
+  int cursorX_ = 0;
+  int cursorY_ = 0;
 };
 
 }  // namespace ixen

@@ -11,11 +11,11 @@ set -euo pipefail
 build=(cmake ninja-build g++ make pkg-config libncurses-dev libmpfr-dev)
 # The terminal descriptions the program reads at start-up.
 run=(ncurses-base ncurses-bin)
-# The unit tests, the terminal emulators that judge the screen, the manual page and package
-# checks (col comes from bsdextrautils; the tests' perl is the essential perl-base), and bc,
-# which the batch is measured beside.
+# The unit tests, the terminal emulators that judge the screen (xterm on a virtual X server,
+# keys sent by xdotool), the manual page and package checks (col comes from bsdextrautils;
+# the tests' perl is the essential perl-base), and bc, which the batch is measured beside.
 test=(libgtest-dev libbenchmark-dev libvterm-dev tmux man-db groff-base bsdextrautils
-  dpkg-dev file bc)
+  dpkg-dev file bc xvfb xterm xdotool)
 # The fuzzers and the clang build (the GCC sanitizer build needs nothing beyond g++).
 fuzz=(clang clang-14 libclang-rt-14-dev)
 # The aarch64 cross build, its tests run under qemu.

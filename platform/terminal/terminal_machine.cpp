@@ -227,7 +227,7 @@ void TerminalMachine::FollowSize() {
   changed_ = true;
   tooSmall_ = !LargeEnough(size);
   if (tooSmall_) {
-    Send(SmallWindowNotice(size));
+    Send(writer_.Notice(SmallWindowNotice(size)));
   } else {
     Resized(size.width, size.height);
   }

@@ -63,16 +63,10 @@ std::vector<NoticeLine> LayOutNotice(std::string_view text, TerminalSize size) {
   return notice;
 }
 
-std::string SmallWindowNotice(TerminalSize size) {
+std::vector<NoticeLine> SmallWindowNotice(TerminalSize size) {
   const std::string text = "Ixen needs a window of at least " + SizeText(kMinimumSize) +
                            "; this one is " + SizeText(size) + ".";
-  // Default colours, then clear; each line placed with an absolute cursor move.
-  std::string bytes = "\033[0m\033[H\033[2J";
-  for (const NoticeLine& line : LayOutNotice(text, size)) {
-    bytes += "\033[" + std::to_string(line.row) + ";" + std::to_string(line.column) + "H";
-    bytes += line.text;
-  }
-  return bytes;
+  return LayOutNotice(text, size);
 }
 
 }  // namespace ixen

@@ -37,8 +37,8 @@ struct NoticeLine {
 // cut), centred both ways; lines that do not fit below are left out.
 std::vector<NoticeLine> LayOutNotice(std::string_view text, TerminalSize size);
 
-// The bytes that clear the terminal and show, centred, that the window is too small:
+// The lines that show, centred, that the window is too small:
 // "Ixen needs a window of at least 80x25; this one is 70x20."
-std::string SmallWindowNotice(TerminalSize size);
+std::vector<NoticeLine> SmallWindowNotice(TerminalSize size);
 
 }  // namespace ixen

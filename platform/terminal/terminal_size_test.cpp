@@ -40,13 +40,15 @@ TEST(TerminalSize, NoticeIsBrokenAtSpacesCentredAndClipped) {
   }
 }
 
-TEST(TerminalSize, SmallWindowNoticeClearsThenPlacesTheText) {
+TEST(TerminalSize, SmallWindowNoticeSaysBothSizes) {
   EXPECT_EQ(SmallWindowNotice({70, 20}),
-            "\033[0m\033[H\033[2J"
-            "\033[10;7HIxen needs a window of at least 80x25; this one is 70x20.");
-  EXPECT_EQ(SmallWindowNotice({30, 10}),
-            "\033[0m\033[H\033[2J"
-            "\033[4;3HIxen needs a window of at\033[5;4Hleast 80x25; this one is\033[6;13H30x10.");
+            (std::vector<NoticeLine>{
+                {10, 7, "Ixen needs a window of at least 80x25; this one is 70x20."}}));
+  EXPECT_EQ(SmallWindowNotice({30, 10}), (std::vector<NoticeLine>{
+                                             {4, 3, "Ixen needs a window of at"},
+                                             {5, 4, "least 80x25; this one is"},
+                                             {6, 13, "30x10."},
+                                         }));
 }
 
 }  // namespace

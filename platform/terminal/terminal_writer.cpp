@@ -10,9 +10,11 @@
 namespace ixen {
 namespace {
 
-// Mouse button-event tracking with SGR reports, and bracketed paste.
-constexpr std::string_view kInputModesOn = "\033[?1002h\033[?1006h\033[?2004h";
-constexpr std::string_view kInputModesOff = "\033[?2004l\033[?1006l\033[?1002l";
+// xterm's private modes: the user's Meta setting saved, then Meta as Esc before the key (so
+// that Alt+letter arrives as Esc and the letter), mouse button-event tracking with SGR
+// reports; and off again, the Meta setting given back.
+constexpr std::string_view kXtermModesOn = "\033[?1036s\033[?1036h\033[?1002h\033[?1006h";
+constexpr std::string_view kXtermModesOff = "\033[?1006l\033[?1002l\033[?1036r";
 
 // Cells further than this from the cursor are reached by a cursor move, not by rewriting.
 constexpr int kMostRewritten = 8;
@@ -45,8 +47,10 @@ TerminalWriter::TerminalWriter(TerminalCapabilities capabilities)
               capabilities_.enterLineDrawing.empty() ? "" : capabilities_.lineDrawingChars) {
   const std::string_view lineDrawingOff =
       capabilities_.utf8 ? std::string_view() : capabilities_.leaveLineDrawing;
-  leave_ = Concatenate({kInputModesOff, lineDrawingOff, capabilities_.resetAttributes,
-                        capabilities_.showCursor, capabilities_.leaveScreen});
+  const std::string_view xtermOff = capabilities_.xtermModes ? kXtermModesOff : "";
+  leave_ =
+      Concatenate({capabilities_.pasteOff, xtermOff, lineDrawingOff, capabilities_.resetAttributes,
+                   capabilities_.showCursor, capabilities_.leaveScreen});
 }
 
 std::string TerminalWriter::Enter() const {
@@ -54,7 +58,9 @@ std::string TerminalWriter::Enter() const {
       capabilities_.utf8 ? std::string_view() : capabilities_.enableLineDrawing;
   const std::string_view cursor =
       cursorVisible_ ? capabilities_.showCursor : capabilities_.hideCursor;
-  return Concatenate({capabilities_.enterScreen, lineDrawing, cursor, kInputModesOn});
+  const std::string_view xtermOn = capabilities_.xtermModes ? kXtermModesOn : "";
+  return Concatenate(
+      {capabilities_.enterScreen, lineDrawing, cursor, xtermOn, capabilities_.pasteOn});
 }
 
 std::string TerminalWriter::Update(const ScreenBuffer& screen) {
@@ -64,7 +70,22 @@ std::string TerminalWriter::Update(const ScreenBuffer& screen) {
   }
   for (int y = 0; y < screen.Height(); ++y)
     UpdateRow(screen, y, out);
+  if (CursorShows() && screen.Contains(screen.CursorX(), screen.CursorY())) {
+    MoveTo(screen, screen.CursorX(), screen.CursorY(), out);
+  }
   shown_ = screen;
+  return out;
+}
+
+std::string TerminalWriter::Notice(const std::vector<NoticeLine>& notice) {
+  Invalidate();
+  // The text is ASCII, which the line-drawing set would turn into symbols.
+  std::string out = capabilities_.utf8 ? std::string() : capabilities_.leaveLineDrawing;
+  out += capabilities_.resetAttributes + capabilities_.clearScreen;
+  for (const NoticeLine& line : notice) {
+    out += Format(capabilities_.cursorAddress, line.row - 1, line.column - 1);
+    out += line.text;
+  }
   return out;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/screen_buffer.h"
 #include "platform/terminal/cell_style.h"
 #include "platform/terminal/terminal_glyphs.h"
+#include "platform/terminal/terminal_size.h"
 
 namespace ixen {
 
@@ -34,9 +35,14 @@ struct TerminalCapabilities {
   std::string lineDrawingChars;   // acsc: pairs of line-drawing letter and what to send
   std::string marginsOff;         // rmam
   std::string marginsOn;          // smam
+  std::string pasteOn;            // BE: bracketed paste
+  std::string pasteOff;           // BD
   bool autoMargins = true;        // am
   bool deferredWrap = false;      // xenl
   bool backColourErase = false;   // bce: erasing fills with the current background
+  // The terminal takes xterm's private modes: mouse tracking with SGR reports, and Meta sent
+  // as Esc before the key rather than as the eighth bit.
+  bool xtermModes = false;
   ColourDepth depth = ColourDepth::Sixteen;
   // Whether glyphs may go out as UTF-8; otherwise ASCII and the line-drawing set.
   bool utf8 = true;
@@ -50,14 +56,19 @@ class TerminalWriter {
  public:
   explicit TerminalWriter(TerminalCapabilities capabilities);
 
-  // What to send to take over the terminal (alternate screen, cursor shown or hidden, mouse
-  // and paste modes on) and to give it back (modes off, attributes reset, cursor visible,
-  // alternate screen left). Leave() is computed once up front so that a signal handler can
-  // write it with write(2) without allocating.
+  // What to send to take over the terminal (alternate screen, cursor shown or hidden, mouse,
+  // paste and Esc-prefixed Meta modes on where the terminal has them, the user's Meta setting
+  // saved first) and to give it back (modes off, Meta setting restored, attributes reset,
+  // cursor visible, alternate screen left). Leave() is computed once up front so that a
+  // signal handler can write it with write(2) without allocating.
   std::string Enter() const;
   const std::string& Leave() const { return leave_; }
   // The bytes that bring the terminal from what it shows to `screen`; only changed cells.
+  // Where the terminal shows its cursor, it is left at the screen's cursor.
   std::string Update(const ScreenBuffer& screen);
+  // The bytes that clear the terminal and write the lines in its default colours; what it
+  // showed is forgotten.
+  std::string Notice(const std::vector<NoticeLine>& notice);
   // Forget what the terminal shows, so that the next Update redraws every cell (after a
   // resume, a resize, or a notice drawn over the screen).
   void Invalidate();
@@ -83,6 +94,8 @@ class TerminalWriter {
   void SetLineDrawing(bool on, std::string& out);
   void Reset(std::string& out);
   bool CanErase(const CellStyle& style) const;
+  // Whether the terminal shows its cursor: asked to, or it cannot hide it.
+  bool CursorShows() const { return cursorVisible_ || capabilities_.hideCursor.empty(); }
   CellStyle StyleOf(Cell cell) const { return StyleFor(cell.attr, capabilities_.depth); }
 
   TerminalCapabilities capabilities_;

@@ -38,9 +38,12 @@ TerminalCapabilities Xterm() {
       .lineDrawingChars = "``aaffggjjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~",
       .marginsOff = "\033[?7l",
       .marginsOn = "\033[?7h",
+      .pasteOn = "\033[?2004h",
+      .pasteOff = "\033[?2004l",
       .autoMargins = true,
       .deferredWrap = true,
       .backColourErase = true,
+      .xtermModes = true,
   };
 }
 
@@ -161,23 +164,109 @@ TEST(TerminalWriter, SendsOnlyWhatChanged) {
 }
 
 TEST(TerminalWriter, TakesOverTheTerminalAndGivesItBack) {
-  constexpr const char* kInputModesOn = "\033[?1002h\033[?1006h\033[?2004h";
-  constexpr const char* kInputModesOff = "\033[?2004l\033[?1006l\033[?1002l";
+  constexpr const char* kModesOn = "\033[?1036s\033[?1036h\033[?1002h\033[?1006h\033[?2004h";
+  constexpr const char* kModesOff = "\033[?2004l\033[?1006l\033[?1002l\033[?1036r";
   TerminalWriter writer(Xterm());
-  EXPECT_EQ(writer.Enter(), std::string("\033[?1049h\033[?25l") + kInputModesOn);
-  EXPECT_EQ(writer.Leave(), std::string(kInputModesOff) + "\033(B\033[m\033[?25h\033[?1049l");
+  EXPECT_EQ(writer.Enter(), std::string("\033[?1049h\033[?25l") + kModesOn);
+  EXPECT_EQ(writer.Leave(), std::string(kModesOff) + "\033(B\033[m\033[?25h\033[?1049l");
   EXPECT_EQ(writer.SetCursorVisible(true), "\033[?25h");
   EXPECT_EQ(writer.SetCursorVisible(true), "");
-  EXPECT_EQ(writer.Enter(), std::string("\033[?1049h\033[?25h") + kInputModesOn);
+  EXPECT_EQ(writer.Enter(), std::string("\033[?1049h\033[?25h") + kModesOn);
   EXPECT_EQ(writer.HomeCursor(), "\033[1;1H");
 
   TerminalCapabilities ascii = Xterm();
   ascii.utf8 = false;
   ascii.enableLineDrawing = "\033)0";
   const TerminalWriter asciiWriter(ascii);
-  EXPECT_EQ(asciiWriter.Enter(), std::string("\033[?1049h\033)0\033[?25l") + kInputModesOn);
-  EXPECT_EQ(asciiWriter.Leave(),
-            std::string(kInputModesOff) + "\033(B\033(B\033[m\033[?25h\033[?1049l");
+  EXPECT_EQ(asciiWriter.Enter(), std::string("\033[?1049h\033)0\033[?25l") + kModesOn);
+  EXPECT_EQ(asciiWriter.Leave(), std::string(kModesOff) + "\033(B\033(B\033[m\033[?25h\033[?1049l");
+
+  // A terminal without xterm's modes or a paste string gets none of them.
+  TerminalCapabilities plain = Xterm();
+  plain.xtermModes = false;
+  plain.pasteOn.clear();
+  plain.pasteOff.clear();
+  const TerminalWriter plainWriter(plain);
+  EXPECT_EQ(plainWriter.Enter(), "\033[?1049h\033[?25l");
+  EXPECT_EQ(plainWriter.Leave(), "\033(B\033[m\033[?25h\033[?1049l");
+}
+
+// Where the terminal shows its cursor, every update leaves it at the screen's cursor, the
+// cell where the next typed character appears; where it is hidden, it is not moved for that.
+TEST(TerminalWriter, AShownCursorStandsAtTheScreensCursor) {
+  const auto cannotHide = [](TerminalCapabilities& c) { c.hideCursor.clear(); };
+  const struct {
+    const char* name;
+    Adjust adjust;
+    std::vector<Put> puts;
+    int x;
+    int y;
+  } kCases[] = {
+      {"after the prompt", cannotHide, Row(1, 2, 9, 'p'), 10, 1},
+      {"away from the last cell drawn", cannotHide, Row(2, 0, 5, 'e'), 15, 0},
+      {"after a cell in the last column", cannotHide, {{19, 0, 'X'}}, 3, 2},
+      {"nothing drawn, only the cursor moved", cannotHide, {}, 7, 2},
+      {"the bottom-right cell", cannotHide, {}, 19, 2},
+  };
+  for (const auto& c : kCases) {
+    TerminalCapabilities capabilities = Xterm();
+    c.adjust(capabilities);
+    TerminalWriter writer(capabilities);
+    VtScreen terminal(20, 3);
+    ScreenBuffer screen(20, 3);
+    screen.PlaceCursor(1, 1);
+    terminal.Feed(writer.Update(screen));
+    EXPECT_EQ(terminal.CursorX(), 1) << c.name;
+    EXPECT_EQ(terminal.CursorY(), 1) << c.name;
+    Apply(screen, c.puts);
+    screen.PlaceCursor(c.x, c.y);
+    terminal.Feed(writer.Update(screen));
+    EXPECT_EQ(terminal.CursorX(), c.x) << c.name;
+    EXPECT_EQ(terminal.CursorY(), c.y) << c.name;
+    EXPECT_EQ(writer.Update(screen), "") << c.name << ": nothing changed since";
+  }
+
+  // Shown on request on a terminal that can hide it: the same.
+  TerminalWriter shown(Xterm());
+  shown.SetCursorVisible(true);
+  VtScreen terminal(20, 3);
+  ScreenBuffer screen(20, 3);
+  screen.PlaceCursor(12, 2);
+  terminal.Feed(shown.Update(screen));
+  EXPECT_EQ(terminal.CursorX(), 12);
+  EXPECT_EQ(terminal.CursorY(), 2);
+
+  // Hidden, or off the screen after a resize: the cursor goes nowhere on its own account.
+  for (const bool hidden : {true, false}) {
+    TerminalCapabilities capabilities = Xterm();
+    if (!hidden) cannotHide(capabilities);
+    TerminalWriter writer(capabilities);
+    ScreenBuffer screen(20, 3);
+    writer.Update(screen);
+    screen.Put(3, 1, {'A', 0x07});
+    screen.PlaceCursor(hidden ? 15 : 25, 2);
+    EXPECT_EQ(writer.Update(screen), "\033[2;4HA") << (hidden ? "hidden" : "off the screen");
+  }
+}
+
+// The notice replaces whatever was shown, in the terminal's default colours; the next
+// update draws every cell again.
+TEST(TerminalWriter, ANoticeClearsTheTerminalAndIsDrawnOverAfterwards) {
+  TerminalWriter writer(Xterm());
+  VtScreen terminal(20, 3);
+  ScreenBuffer screen(20, 3);
+  Apply(screen, Row(1, 0, 19, 'A'));
+  screen.Put(0, 1, {'A', 0x1E});
+  terminal.Feed(writer.Update(screen));
+  terminal.Feed(writer.Notice({{1, 3, "too"}, {3, 18, "sma"}}));
+  EXPECT_EQ(terminal.Text(0), "  too               ");
+  EXPECT_EQ(terminal.Text(1), std::string(20, ' '));
+  EXPECT_EQ(terminal.Text(2), "                 sma");
+  EXPECT_EQ(terminal.At(2, 0), (VtCell{.ch = U't'}));
+  terminal.Feed(writer.Update(screen));
+  EXPECT_EQ(terminal.Text(0), std::string(20, ' '));
+  EXPECT_EQ(terminal.Text(1), std::string(20, 'A'));
+  EXPECT_EQ(terminal.At(0, 1), (VtCell{.ch = U'A', .foreground = 11, .background = 4}));
 }
 
 // What the emulated terminal should show for a cell.

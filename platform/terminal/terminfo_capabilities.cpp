@@ -32,6 +32,22 @@ bool Flag(const char* name) {
   return tigetflag(name) > 0;
 }
 
+// A terminal speaks xterm's private modes when its description says it reports the mouse as
+// xterm does (kmous, "\E[M" or "\E[<") or gives xterm's mouse-mode string (XM): such a
+// terminal parses "ESC [ ? n h" and passes over the modes it lacks. Descriptions of
+// terminals that only know the VT100's or VT52's controls (vt52, vt100, vt220, ansi) have
+// neither, and get none of those modes.
+bool SpeaksXtermModes() {
+  return !TerminfoString("kmous").empty() || !TerminfoString("XM").empty();
+}
+
+// The description's bracketed-paste strings, else xterm's where the terminal speaks its modes.
+std::string PasteMode(const char* name, std::string_view xterms, bool xtermModes) {
+  std::string bytes = TerminfoString(name);
+  if (bytes.empty() && xtermModes) bytes = xterms;
+  return bytes;
+}
+
 }  // namespace
 
 std::string WithoutPadding(std::string_view text) {
@@ -54,6 +70,7 @@ std::string TerminfoString(const char* name) {
 }
 
 TerminalCapabilities TerminfoCapabilities(ColourDepth depth, bool utf8) {
+  const bool xtermModes = SpeaksXtermModes();
   return {
       .cursorAddress = TerminfoString("cup"),
       .columnAddress = TerminfoString("hpa"),
@@ -77,9 +94,12 @@ TerminalCapabilities TerminfoCapabilities(ColourDepth depth, bool utf8) {
       .lineDrawingChars = TerminfoString("acsc"),
       .marginsOff = TerminfoString("rmam"),
       .marginsOn = TerminfoString("smam"),
+      .pasteOn = PasteMode("BE", "\033[?2004h", xtermModes),
+      .pasteOff = PasteMode("BD", "\033[?2004l", xtermModes),
       .autoMargins = Flag("am"),
       .deferredWrap = Flag("xenl"),
       .backColourErase = Flag("bce"),
+      .xtermModes = xtermModes,
       .depth = depth,
       .utf8 = utf8,
   };

@@ -6,6 +6,11 @@
 
 #include <term.h>
 
+#include <string>
+
+#include "platform/screen_buffer.h"
+#include "platform/terminal/terminal_size.h"
+
 namespace ixen {
 namespace {
 
@@ -41,6 +46,57 @@ TEST(Terminfo, CapabilitiesComeWithoutPadding) {
   EXPECT_EQ(TerminfoString("kf1"), "\033OP");
   EXPECT_EQ(TerminfoString("smcup"), "");
   del_curterm(cur_term);
+}
+
+// xterm's private modes (mouse tracking, bracketed paste, Meta as Esc with the user's setting
+// saved and given back) go to the terminals whose descriptions say they speak them, and to
+// no other: a VT52 would show them as text.
+TEST(Terminfo, XtermModesGoOnlyToTerminalsThatSpeakThem) {
+  const struct {
+    const char* term;
+    bool xterm;
+  } kCases[] = {
+      {"xterm", true},  {"xterm-256color", true}, {"xterm-mono", true}, {"tmux-256color", true},
+      {"screen", true}, {"rxvt-unicode", true},   {"linux", true},      {"vt52", false},
+      {"vt100", false}, {"vt220", false},         {"ansi", false},
+  };
+  for (const auto& [term, xterm] : kCases) {
+    int error = 0;
+    ASSERT_EQ(setupterm(term, STDOUT_FILENO, &error), 0) << term;
+    const TerminalWriter writer(TerminfoCapabilities(ColourDepth::Sixteen, true));
+    const std::string enter = writer.Enter();
+    const std::string leave = writer.Leave();
+    del_curterm(cur_term);
+    if (xterm) {
+      EXPECT_NE(enter.find("\033[?1036s\033[?1036h"), std::string::npos) << term;
+      EXPECT_NE(enter.find("\033[?1002h\033[?1006h"), std::string::npos) << term;
+      EXPECT_NE(enter.find("\033[?2004h"), std::string::npos) << term;
+      EXPECT_NE(leave.find("\033[?1036r"), std::string::npos) << term;
+      EXPECT_NE(leave.find("\033[?1006l\033[?1002l"), std::string::npos) << term;
+      EXPECT_NE(leave.find("\033[?2004l"), std::string::npos) << term;
+    } else {
+      for (const char* mode : {"1036", "1002", "1006", "2004"}) {
+        EXPECT_EQ(enter.find(mode), std::string::npos) << term << " gets " << mode;
+        EXPECT_EQ(leave.find(mode), std::string::npos) << term << " gets " << mode;
+      }
+    }
+  }
+}
+
+// A VT52 knows no "ESC [" at all: nothing the writer sends it may hold one.
+TEST(Terminfo, AVt52GetsOnlyItsOwnControls) {
+  int error = 0;
+  ASSERT_EQ(setupterm("vt52", STDOUT_FILENO, &error), 0);
+  TerminalWriter writer(TerminfoCapabilities(ColourDepth::None, false));
+  del_curterm(cur_term);
+  ScreenBuffer screen(80, 25);
+  screen.Put(5, 3, {0xDA, 0x70});
+  screen.Put(79, 24, {'X', 0x0F});
+  screen.PlaceCursor(10, 12);
+  const std::string bytes = writer.Enter() + writer.Update(screen) +
+                            writer.Notice(SmallWindowNotice({70, 20})) + writer.Leave();
+  EXPECT_EQ(bytes.find("\033["), std::string::npos) << testing::PrintToString(bytes);
+  EXPECT_NE(bytes.find("\033Y,*"), std::string::npos) << "the cursor placed at 10,12";
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 # End to end: Ixen in tmux at the edges of what a terminal sends and suffers. Answers to
 # queries and other string sequences, a paste that never ends, an arrow key split on a slow
 # link, editing an entry that wrapped, a status-line press while a menu is open, every
-# signal that ends a process, a huge window size, and the exit on a terminal without an
-# alternate screen.
+# signal that ends a process, a huge window size, the exit on a terminal without an
+# alternate screen, and the cursor on terminals that cannot hide it.
 # Usage: edges_test.sh PATH-TO-ixen [CHECK...]   (checks: the functions named check_*)
 set -u
 # shellcheck source=tests/e2e/tmux_lib.sh
@@ -264,10 +264,59 @@ check_vt100_exit() {
   expect "the shell goes on at the top" "$(tmux_screen | sed -n 1p)" "ixen-ended"
 }
 
+# The cell just after TEXT where it shows, plus OFFSET columns, as "x,y" (0-based).
+cell_after() {
+  tmux_screen | awk -v text="$1" -v offset="$2" '
+    (i = index($0, text)) { printf "%d,%d\n", i - 1 + length(text) + offset, NR - 1; exit }'
+}
+
+_cursor_is() {
+  [[ $(tmux_value '#{cursor_x},#{cursor_y}') == "$1" ]]
+}
+
+# Waits until the cursor stands OFFSET columns after TEXT.
+wait_cursor_after() {
+  local want
+  want=$(cell_after "$1" "$2")
+  tmux_wait_until 5 _cursor_is "$want" && return 0
+  fail "the cursor is at $(tmux_value '#{cursor_x},#{cursor_y}'), not after '$1' ($want)"
+}
+
+# Terminals that cannot hide the cursor show it where the next typed character appears: at
+# the prompt's end, after each echo, at the next prompt.
+check_shown_cursor() {
+  local term
+  for term in vt100 xterm-mono; do
+    check_context="TERM=$term"
+    start_ixen '' TERM=$term || continue
+    tmux_keys M-o
+    tmux_wait_text 'Find Resistance' || continue
+    tmux_keys v
+    tmux_wait_text 'Input the current in amps:' || continue
+    wait_cursor_after 'Input the current in amps:' 2
+    tmux_keys 1 2
+    tmux_wait_text 'amps:  12' || continue
+    wait_cursor_after 'amps:  12' 0
+    tmux_keys BSpace
+    tmux_wait_until 5 _text_gone 'amps:  12'
+    wait_cursor_after 'amps:  1' 0
+    tmux_keys Enter
+    tmux_wait_text 'Input the resistance in ohms:' || continue
+    wait_cursor_after 'Input the resistance in ohms:' 2
+    tmux_keys 3 Enter
+    tmux_wait_text 'The voltage is' || continue
+    finish_with_f1
+  done
+}
+
+_text_gone() {
+  ! tmux_screen | grep -qF "$1"
+}
+
 checks=("$@")
 ((${#checks[@]})) ||
   checks=(string_sequences open_paste escdelay wrapped_entry status_press signals huge_size
-    vt100_exit)
+    vt100_exit shown_cursor)
 for check in "${checks[@]}"; do
   "check_$check"
 done

@@ -40,6 +40,18 @@ VtCell VtScreen::At(int x, int y) const {
           .reverse = cell.attrs.reverse != 0};
 }
 
+int VtScreen::CursorX() const {
+  VTermPos cursor{};
+  vterm_state_get_cursorpos(vterm_obtain_state(terminal_.get()), &cursor);
+  return cursor.col;
+}
+
+int VtScreen::CursorY() const {
+  VTermPos cursor{};
+  vterm_state_get_cursorpos(vterm_obtain_state(terminal_.get()), &cursor);
+  return cursor.row;
+}
+
 std::string VtScreen::Text(int y) const {
   std::string text;
   for (int x = 0; x < width_; ++x)

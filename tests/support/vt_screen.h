@@ -32,6 +32,9 @@ class VtScreen {
   VtCell At(int x, int y) const;
   // Row y's characters as UTF-8.
   std::string Text(int y) const;
+  // The cell the cursor stands on, 0-based.
+  int CursorX() const;
+  int CursorY() const;
 
  private:
   struct Free {
