@@ -84,7 +84,7 @@ TEST_F(ProgramInputTest, AnAccentedLetterInAnEntryIsKept) {
   Bytes("\xC3\xAFv2\xC3\xA9\r");
   RunUntilInputEnds();
   EXPECT_EQ(RowWith("Input the current"), "          Input the current in amps:  2\x82");
-  EXPECT_NE(RowWith("Not a number. Please type it again."), "");
+  EXPECT_NE(RowWith("Not a number: write 4.7k, 4k7 or 4.7e3. Please type it again."), "");
 }
 
 }  // namespace
