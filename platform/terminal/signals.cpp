@@ -1,6 +1,7 @@
 #include "platform/terminal/signals.h"
 
 #include <fcntl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <array>
@@ -86,6 +87,9 @@ void WriteWithoutBlocking(std::string_view bytes) {
 void GiveBack() {
   if (state.taken == 0) return;
   state.taken = 0;
+  // Output the terminal has not read yet is dropped, so that the leave bytes find room in
+  // a terminal that has stopped reading; CAN ends whatever sequence the drop cuts.
+  tcflush(STDOUT_FILENO, TCOFLUSH);
   WriteWithoutBlocking(state.leave);
   tcsetattr(STDIN_FILENO, TCSANOW, &state.modes);
 }

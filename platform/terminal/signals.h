@@ -15,8 +15,9 @@ namespace ixen {
 //   signal acts as it would have;
 // - SIGTSTP, SIGCONT and SIGWINCH only leave a notice on a pipe, to be acted on in normal
 //   context, since giving the terminal back and taking it again is more than a handler may do.
-// Giving it back never waits long for a terminal that nobody reads: the process ends within
-// half a second, with whatever of the bytes would go out.
+// Giving it back first drops the output the terminal has not read, so that the leave bytes
+// find room even in a terminal that has stopped reading; and it never waits long for one
+// that nobody reads: the process ends within half a second.
 // A signal that was ignored at start (SIGWINCH and SIGCONT aside) stays ignored.
 // One guard at a time; it puts the earlier handlers back when destroyed.
 class SignalGuard {

@@ -18,6 +18,14 @@ struct VtCell {
   friend bool operator==(const VtCell&, const VtCell&) = default;
 };
 
+// The modes a program leaves a terminal in, which the shell after it must get back.
+struct VtModes {
+  bool alternateScreen = false;
+  bool cursorVisible = true;
+  bool mouseReports = false;
+  friend bool operator==(const VtModes&, const VtModes&) = default;
+};
+
 // A terminal of the xterm family in memory, for tests and benchmarks that check what reaches
 // a terminal: libvterm, an emulator written elsewhere, judges the bytes, in UTF-8.
 class VtScreen {
@@ -32,6 +40,7 @@ class VtScreen {
   VtCell At(int x, int y) const;
   // Row y's characters as UTF-8.
   std::string Text(int y) const;
+  const VtModes& Modes() const { return *modes_; }
 
  private:
   struct Free {
@@ -41,6 +50,8 @@ class VtScreen {
   int width_;
   int height_;
   std::unique_ptr<VTerm, Free> terminal_;
+  // Apart, since the emulator keeps its address.
+  std::unique_ptr<VtModes> modes_ = std::make_unique<VtModes>();
 };
 
 }  // namespace ixen
