@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <stdexcept>
 
 namespace ixen {
@@ -31,8 +33,29 @@ Pty::~Pty() {
 }
 
 void Pty::HangUp() {
-  if (master_ >= 0) close(master_);
-  master_ = -1;
+  for (int* fd : {&held_, &master_}) {
+    if (*fd >= 0) close(*fd);
+    *fd = -1;
+  }
+}
+
+void Pty::HoldTerminal() {
+  if (held_ < 0) held_ = open(terminalPath_.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (held_ < 0) throw std::runtime_error("cannot open " + terminalPath_);
+}
+
+std::string Pty::Settings() const {
+  const int fd = held_ >= 0 ? held_ : master_;
+  termios modes{};
+  winsize size{};
+  if (tcgetattr(fd, &modes) != 0 || ioctl(fd, TIOCGWINSZ, &size) != 0) return "unreadable";
+  std::ostringstream line;
+  line << std::hex << modes.c_iflag << ':' << modes.c_oflag << ':' << modes.c_cflag << ':'
+       << modes.c_lflag;
+  for (const cc_t c : modes.c_cc)
+    line << ':' << static_cast<unsigned>(c);
+  line << std::dec << ' ' << size.ws_col << 'x' << size.ws_row;
+  return line.str();
 }
 
 pid_t Pty::Start(const std::function<void()>& child) const {

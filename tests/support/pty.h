@@ -25,6 +25,14 @@ class Pty {
   // The terminal side's path, to open it once more (to read its modes, say).
   const std::string& TerminalPath() const { return terminalPath_; }
 
+  // Keeps the terminal side open here too: its modes outlast the program then, since the
+  // kernel resets them when the last program that has it open ends. The master side reads
+  // no end of the program's output then.
+  void HoldTerminal();
+  // The terminal's modes and window size as one line (the modes as `stty -g` writes them),
+  // to compare and to show.
+  std::string Settings() const;
+
   // Forks a child in a session of its own, with the terminal as its controlling terminal and
   // its standard input, output and error; the child runs `child`, which should exec or _exit
   // (it exits with 127 if `child` returns). Returns the child's id, or -1.
@@ -32,6 +40,7 @@ class Pty {
 
  private:
   int master_ = -1;
+  int held_ = -1;
   std::string terminalPath_;
 };
 
