@@ -6,16 +6,10 @@
 set -u
 # shellcheck source=tests/e2e/tmux_lib.sh
 source "$(dirname "$0")/tmux_lib.sh"
-
-ixen=$(realpath "$1")
-shift
-[[ -x $ixen ]] || { echo "no program at $ixen"; exit 1; }
-work=$TMUX_WORK
-run_status=$(realpath "$(dirname "$0")")/run_status.pl
-export LC_ALL=C.UTF-8
 # shellcheck source=tests/checks.sh
 source "$(dirname "$0")/../checks.sh"
-
+open_e2e "$1"
+shift
 
 # Ixen in a WIDTHxHEIGHT pane, between two shell steps that record the terminal modes;
 # afterwards the shell reads one line, to show how a paste reaches it. ASAN_OPTIONS, when set,
