@@ -53,7 +53,7 @@ key_until_text() {
   local tries
   for ((tries = 5; tries > 0; tries--)); do
     tmux_keys "$1"
-    tmux_wait_text "$2" 1 2>/dev/null && return 0
+    tmux_text_within "$2" 1 && return 0
   done
   fail "'$2' never showed after $1"
   return 1
