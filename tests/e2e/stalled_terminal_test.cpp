@@ -58,12 +58,6 @@ bool Stall(int master) {
   return false;
 }
 
-std::string Described(const ixen::VtModes& modes) {
-  return std::string(modes.alternateScreen ? "alternate" : "main") + " screen, cursor " +
-         (modes.cursorVisible ? "shown" : "hidden") + ", mouse reports " +
-         (modes.mouseReports ? "on" : "off");
-}
-
 // One trial; empty if it went well, else what went wrong. `took` is how long the program
 // took to end.
 std::string Trial(const char* program, std::chrono::milliseconds& took) {
@@ -100,7 +94,7 @@ std::string Trial(const char* program, std::chrono::milliseconds& took) {
   if (!ReadUntil(pty.Master(), screen, "")) return "the terminal was not closed after the end";
   const ixen::VtModes back{};
   if (!(screen.Modes() == back)) {
-    return "the terminal was left with the " + Described(screen.Modes());
+    return "the terminal was left with the " + ixen::Described(screen.Modes());
   }
   return {};
 }

@@ -32,6 +32,12 @@ const VTermScreenCallbacks* ModeCallbacks() {
 
 }  // namespace
 
+std::string Described(const VtModes& modes) {
+  return std::string(modes.alternateScreen ? "alternate" : "main") + " screen, cursor " +
+         (modes.cursorVisible ? "shown" : "hidden") + ", mouse reports " +
+         (modes.mouseReports ? "on" : "off");
+}
+
 void VtScreen::Free::operator()(VTerm* terminal) const {
   vterm_free(terminal);
 }

@@ -26,6 +26,9 @@ struct VtModes {
   friend bool operator==(const VtModes&, const VtModes&) = default;
 };
 
+// "main screen, cursor shown, mouse reports off" and the like, for a test's message.
+std::string Described(const VtModes& modes);
+
 // A terminal of the xterm family in memory, for tests and benchmarks that check what reaches
 // a terminal: libvterm, an emulator written elsewhere, judges the bytes, in UTF-8.
 class VtScreen {

@@ -64,12 +64,6 @@ TEST(VtScreenColours, SgrSetsAndErasesTakeBackground) {
   EXPECT_EQ(screen.At(9, 1).background, 2);
 }
 
-std::string Described(const VtModes& modes) {
-  return std::string(modes.alternateScreen ? "alternate" : "main") + " screen, cursor " +
-         (modes.cursorVisible ? "shown" : "hidden") + ", mouse reports " +
-         (modes.mouseReports ? "on" : "off");
-}
-
 // What a full-screen program sets on entry and must unset on leaving; a sequence cut short by
 // CAN (as a program ended mid-write sends it) changes nothing.
 TEST(VtScreenModes, FollowTheScreenCursorAndMouseModes) {
