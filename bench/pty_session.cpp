@@ -1,7 +1,6 @@
 #include "bench/pty_session.h"
 
 #include <poll.h>
-#include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,18 +17,6 @@
 
 namespace ixen {
 namespace {
-
-[[noreturn]] void ExecChild(const std::vector<std::string>& argv) {
-  setenv("TERM", "xterm-256color", 1);
-  setenv("LC_ALL", "C.UTF-8", 1);
-  unsetenv("NO_COLOR");
-  std::vector<char*> args;
-  for (const std::string& arg : argv)
-    args.push_back(const_cast<char*>(arg.c_str()));
-  args.push_back(nullptr);
-  execv(args[0], args.data());
-  _exit(127);
-}
 
 long long StatusField(pid_t pid, const std::string& name) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -51,15 +38,10 @@ std::string PtySession::Shown() const {
 }
 
 PtySession::PtySession(const std::vector<std::string>& argv, int width, int height)
-    : screen_(width, height) {
-  winsize size{.ws_row = static_cast<unsigned short>(height),
-               .ws_col = static_cast<unsigned short>(width),
-               .ws_xpixel = 0,
-               .ws_ypixel = 0};
+    : pty_(width, height), screen_(width, height) {
   started_ = Clock::now();
-  pid_ = forkpty(&master_, nullptr, nullptr, &size);
-  if (pid_ < 0) throw std::runtime_error(std::string("forkpty: ") + std::strerror(errno));
-  if (pid_ == 0) ExecChild(argv);
+  pid_ = pty_.Start([&argv] { ExecInTerminal(argv); });
+  if (pid_ < 0) throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
 }
 
 PtySession::~PtySession() {
@@ -67,10 +49,10 @@ PtySession::~PtySession() {
 }
 
 bool PtySession::ReadSome(std::chrono::milliseconds wait) {
-  pollfd output{.fd = master_, .events = POLLIN, .revents = 0};
+  pollfd output{.fd = pty_.Master(), .events = POLLIN, .revents = 0};
   if (poll(&output, 1, static_cast<int>(wait.count())) <= 0) return false;
   std::array<char, 65536> bytes{};
-  const ssize_t count = read(master_, bytes.data(), bytes.size());
+  const ssize_t count = read(pty_.Master(), bytes.data(), bytes.size());
   if (count <= 0) throw std::runtime_error("the program ended; the screen shows:\n" + Shown());
   const std::string_view fresh(bytes.data(), static_cast<std::size_t>(count));
   output_ += fresh;
@@ -105,7 +87,7 @@ void PtySession::ReadFor(std::chrono::milliseconds time) {
 
 void PtySession::Send(std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t written = write(master_, bytes.data(), bytes.size());
+    const ssize_t written = write(pty_.Master(), bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) throw std::runtime_error("cannot write to the terminal");
     bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -125,7 +107,7 @@ long long PtySession::ContextSwitches() const {
 }
 
 rusage PtySession::Finish() {
-  close(master_);
+  pty_.HangUp();
   rusage usage{};
   int status = 0;
   for (int tries = 0; wait4(pid_, &status, WNOHANG, &usage) == 0; ++tries) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/frames.h"
+#include "tests/support/pty.h"
 #include "tests/support/vt_screen.h"
 
 namespace ixen {
@@ -56,8 +57,8 @@ class PtySession {
   // Reads what is ready within the time; false when nothing came.
   bool ReadSome(std::chrono::milliseconds wait);
 
+  Pty pty_;
   pid_t pid_ = -1;
-  int master_ = -1;
   Clock::time_point started_;
   std::string output_;
   VtScreen screen_;

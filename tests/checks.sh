@@ -24,6 +24,17 @@ finish() {
 
 # For the scripts that use tests/e2e/tmux_lib.sh:
 
+# The opening of an end-to-end script whose first argument is PATH-TO-ixen: ixen is the
+# program's full path, work the script's private folder, run_status the wrapper that records
+# the program's end (tests/e2e/run_status.pl), and the locale is UTF-8.
+open_e2e() {
+  ixen=$(realpath "$1")
+  [[ -x $ixen ]] || { echo "no program at $1"; exit 1; }
+  work=$TMUX_WORK
+  run_status=$(realpath "$(dirname "${BASH_SOURCE[0]}")")/e2e/run_status.pl
+  export LC_ALL=C.UTF-8
+}
+
 # The program's process number and, once it has ended, its status line ("exit N" or
 # "signal N"), from the files that tests/e2e/run_status.pl writes in $TMUX_WORK.
 ixen_pid() {

@@ -1,6 +1,7 @@
 #include "platform/terminal/signals.h"
 
 #include <fcntl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <array>
@@ -15,7 +16,7 @@
 namespace ixen {
 namespace {
 
-enum class Kind : std::uint8_t { Exit, Fatal, Notice };
+enum class Kind : std::uint8_t { Exit, Fatal, Notice, Stop };
 
 struct Handled {
   int signal;
@@ -24,7 +25,7 @@ struct Handled {
   bool keepIgnored;
 };
 
-// Every signal whose default action ends the process, and the three that leave notices; the
+// Every signal whose default action ends the process, and those that leave notices; the
 // real-time signals, which end it too, are handled as Exit besides these.
 constexpr auto kHandled = std::to_array<Handled>({
     {SIGHUP, Kind::Exit, 0, true},       {SIGINT, Kind::Exit, 0, true},
@@ -45,6 +46,7 @@ constexpr auto kHandled = std::to_array<Handled>({
     {SIGFPE, Kind::Fatal, 0, true},      {SIGSEGV, Kind::Fatal, 0, true},
     {SIGSYS, Kind::Fatal, 0, true},      {SIGTSTP, Kind::Notice, 'T', true},
     {SIGCONT, Kind::Notice, 'C', false}, {SIGWINCH, Kind::Notice, 'W', false},
+    {SIGTTIN, Kind::Stop, 'I', true},    {SIGTTOU, Kind::Stop, 'O', true},
 });
 
 // The handler's write of the leave bytes gives up after this many tries, each waiting at
@@ -86,6 +88,9 @@ void WriteWithoutBlocking(std::string_view bytes) {
 void GiveBack() {
   if (state.taken == 0) return;
   state.taken = 0;
+  // Output the terminal has not read yet is dropped, so that the leave bytes find room in
+  // a terminal that has stopped reading; CAN ends whatever sequence the drop cuts.
+  tcflush(STDOUT_FILENO, TCOFLUSH);
   WriteWithoutBlocking(state.leave);
   tcsetattr(STDIN_FILENO, TCSANOW, &state.modes);
 }
@@ -111,6 +116,39 @@ void OnNoticeSignal(int signal) {
   errno = savedErrno;
 }
 
+// Stops the process as the signal's default action does, even inside its own handler, and
+// returns once it is continued.
+void StopBy(int signal) {
+  struct sigaction stop {};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  struct sigaction mine {};
+  sigaction(signal, &stop, &mine);
+  sigset_t only;
+  sigset_t earlier;
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  sigprocmask(SIG_UNBLOCK, &only, &earlier);
+  raise(signal);
+  sigprocmask(SIG_SETMASK, &earlier, nullptr);
+  sigaction(signal, &mine, nullptr);
+}
+
+// SIGTTIN and SIGTTOU from outside, with the terminal taken and the process in front, leave a
+// notice, as SIGTSTP does. The kernel sends them too, when a process in the background reads
+// the terminal or sets its modes: then the terminal is not the program's to give back, and
+// the stop is the default one, at once; the call is made again once the process is continued
+// (a notice there would only make it again at once, for ever).
+void OnStopSignal(int signal) {
+  const int savedErrno = errno;
+  if (state.taken != 0 && tcgetpgrp(STDIN_FILENO) == getpgrp()) {
+    OnNoticeSignal(signal);
+  } else {
+    StopBy(signal);
+  }
+  errno = savedErrno;
+}
+
 void Install(const Handled& handled) {
   struct sigaction& earlier = state.earlier[static_cast<std::size_t>(handled.signal)];
   sigaction(handled.signal, nullptr, &earlier);
@@ -128,6 +166,10 @@ void Install(const Handled& handled) {
       break;
     case Kind::Notice:
       action.sa_handler = OnNoticeSignal;
+      action.sa_flags = SA_RESTART;
+      break;
+    case Kind::Stop:
+      action.sa_handler = OnStopSignal;
       action.sa_flags = SA_RESTART;
       break;
   }
@@ -200,7 +242,9 @@ SignalGuard::Notices SignalGuard::TakeNotices() {
   while ((count = read(state.pipe[0], bytes.data(), bytes.size())) > 0 ||
          (count < 0 && errno == EINTR)) {
     for (ssize_t i = 0; i < count; ++i) {
-      notices.suspend |= bytes[i] == 'T';
+      if (bytes[i] == 'T') notices.suspend = SIGTSTP;
+      if (bytes[i] == 'I') notices.suspend = SIGTTIN;
+      if (bytes[i] == 'O') notices.suspend = SIGTTOU;
       notices.resumed |= bytes[i] == 'C';
       notices.resized |= bytes[i] == 'W';
     }
@@ -208,14 +252,8 @@ SignalGuard::Notices SignalGuard::TakeNotices() {
   return notices;
 }
 
-void SignalGuard::Stop() {
-  struct sigaction stop {};
-  stop.sa_handler = SIG_DFL;
-  sigemptyset(&stop.sa_mask);
-  struct sigaction mine {};
-  sigaction(SIGTSTP, &stop, &mine);
-  raise(SIGTSTP);
-  sigaction(SIGTSTP, &mine, nullptr);
+void SignalGuard::Stop(int signal) {
+  StopBy(signal);
 }
 
 }  // namespace ixen

@@ -13,16 +13,20 @@ namespace ixen {
 //   the process with 128 plus the signal number;
 // - SIGILL, SIGTRAP, SIGABRT, SIGBUS, SIGFPE, SIGSEGV and SIGSYS give it back, then the
 //   signal acts as it would have;
-// - SIGTSTP, SIGCONT and SIGWINCH only leave a notice on a pipe, to be acted on in normal
-//   context, since giving the terminal back and taking it again is more than a handler may do.
-// Giving it back never waits long for a terminal that nobody reads: the process ends within
-// half a second, with whatever of the bytes would go out.
+// - SIGTSTP, SIGTTIN, SIGTTOU, SIGCONT and SIGWINCH only leave a notice on a pipe, to be
+//   acted on in normal context, since giving the terminal back and taking it again is more
+//   than a handler may do; but SIGTTIN and SIGTTOU stop the process at once, as they always
+//   did, when it is in the background (the kernel's answer to a read or a change of modes
+//   there) or has given the terminal back.
+// Giving it back first drops the output the terminal has not read, so that the leave bytes
+// find room even in a terminal that has stopped reading; and it never waits long for one
+// that nobody reads: the process ends within half a second.
 // A signal that was ignored at start (SIGWINCH and SIGCONT aside) stays ignored.
 // One guard at a time; it puts the earlier handlers back when destroyed.
 class SignalGuard {
  public:
   struct Notices {
-    bool suspend = false;  // SIGTSTP: give the terminal back, then Stop()
+    int suspend = 0;       // SIGTSTP, SIGTTIN or SIGTTOU: give the terminal back, then Stop(it)
     bool resumed = false;  // SIGCONT: continued after a stop
     bool resized = false;  // SIGWINCH
   };
@@ -44,8 +48,8 @@ class SignalGuard {
   // The notices that came since the last call.
   Notices TakeNotices();
 
-  // Stops the process as SIGTSTP's default would; returns once it is continued.
-  static void Stop();
+  // Stops the process as the signal's default action would; returns once it is continued.
+  static void Stop(int signal);
 };
 
 }  // namespace ixen

@@ -210,9 +210,9 @@ int TerminalMachine::MillisecondsLeft() const {
 
 void TerminalMachine::HandleSignals() {
   SignalGuard::Notices notices = signals_.TakeNotices();
-  if (notices.suspend) {
+  if (notices.suspend != 0) {
     GiveBackTerminal();
-    SignalGuard::Stop();
+    SignalGuard::Stop(notices.suspend);
     // The notice of the continue that woke the process is this one's.
     notices = signals_.TakeNotices();
     notices.resumed = true;

@@ -77,7 +77,7 @@ events_seen=0
 
 expect_event() {
   events_seen=$((events_seen + 1))
-  tmux_wait_text "#$events_seen $2" 2>/dev/null ||
+  tmux_text_within "#$events_seen $2" "$TMUX_WAIT_SECONDS" ||
     fail "$1: expected '#$events_seen $2'; $(tmux_screen | grep "#$events_seen ")"
 }
 

@@ -11,12 +11,8 @@ source "$(dirname "$0")/tmux_lib.sh"
 # shellcheck source=tests/checks.sh
 source "$(dirname "$0")/../checks.sh"
 
-ixen=$(realpath "$1")
+open_e2e "$1"
 shift
-[[ -x $ixen ]] || { echo "no program at $ixen"; exit 1; }
-work=$TMUX_WORK
-run_status=$(realpath "$(dirname "$0")")/run_status.pl
-export LC_ALL=C.UTF-8
 
 # Ixen in an 80x25 pane, after the shell steps in SETUP, with the environment assignments
 # that follow; "ixen-ended" is printed where the cursor is once it has ended, and the shell

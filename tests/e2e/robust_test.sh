@@ -6,16 +6,10 @@
 set -u
 # shellcheck source=tests/e2e/tmux_lib.sh
 source "$(dirname "$0")/tmux_lib.sh"
-
-ixen=$(realpath "$1")
-shift
-[[ -x $ixen ]] || { echo "no program at $ixen"; exit 1; }
-work=$TMUX_WORK
-run_status=$(realpath "$(dirname "$0")")/run_status.pl
-export LC_ALL=C.UTF-8
 # shellcheck source=tests/checks.sh
 source "$(dirname "$0")/../checks.sh"
-
+open_e2e "$1"
+shift
 
 # Ixen in a WIDTHxHEIGHT pane, between two shell steps that record the terminal modes;
 # afterwards the shell reads one line, to show how a paste reaches it. ASAN_OPTIONS, when set,
@@ -104,15 +98,19 @@ check_signals() {
   done
 }
 
-# Stopped from outside, by SIGTSTP (the program gives the terminal back first) or SIGSTOP
-# (it cannot), then continued by the shell's fg: the page and the entry in progress come
-# back exactly, and the entry goes on.
+# Stopped from outside, by SIGTSTP, SIGTTIN or SIGTTOU (the program gives the terminal back
+# first) or SIGSTOP (it cannot), then continued by the shell's fg: the page and the entry in
+# progress come back exactly, and the entry goes on.
+# tmux leaves SIGTTIN and SIGTTOU ignored in its panes, and a program keeps a signal ignored
+# that was ignored at its start; the program starts with them as a shell with job control
+# leaves them, at their defaults.
 check_suspend() {
-  local stop before command
-  for stop in TSTP STOP; do
+  local stop before command defaults
+  defaults=$(printf '%q ' perl -e '$SIG{TTIN} = $SIG{TTOU} = "DEFAULT"; exec @ARGV')
+  for stop in TSTP TTIN TTOU STOP; do
     check_context="SIG$stop, then fg"
     command=$(printf 'cd %q; stty -g >before; sh -c %q; echo stopped=$?; stty -g >after; ' \
-      "$work" "echo \$\$ >pid; exec $(printf %q "$ixen")")
+      "$work" "echo \$\$ >pid; exec $defaults$(printf %q "$ixen")")
     # The terminal may still be raw after SIGSTOP, so the go-ahead for fg is a file.
     command+='i=0; until [ -e go ] || [ $((i += 1)) -gt 400 ]; do sleep 0.05; done; fg; '
     command+='echo ixen-exit=$?'
@@ -121,14 +119,14 @@ check_suspend() {
     tmux_start 80 25 "bash -c $(printf %q "set -m; $command")"
     tmux_wait_text 'F1 Exit' || { fail "the program did not start"; continue; }
     tmux_keys F4
-    tmux_wait_text 'What is the Ohms Law?' || continue
-    start_entry || continue
+    tmux_wait_text 'What is the Ohms Law?' || { fail "no Ohm's law page"; continue; }
+    start_entry || { fail "no entry"; continue; }
     tmux_keys 1 2
-    tmux_wait_text 'amps:  12' || continue
+    tmux_wait_text 'amps:  12' || { fail "the digits were not shown"; continue; }
     before=$(screen_cells)
     kill -s "$stop" "$(ixen_pid)"
-    tmux_wait_text "stopped=$((128 + $(kill -l "$stop")))" || continue
-    if [[ $stop == TSTP ]]; then
+    tmux_wait_text "stopped=$((128 + $(kill -l "$stop")))" || { fail "not stopped"; continue; }
+    if [[ $stop != STOP ]]; then
       expect "alternate screen while stopped" "$(tmux_value '#{alternate_on}')" 0
       expect "cursor while stopped" "$(tmux_value '#{cursor_flag}')" 1
       expect "mouse while stopped" "$(tmux_value '#{mouse_button_flag}#{mouse_sgr_flag}')" 00
@@ -137,9 +135,9 @@ check_suspend() {
     touch "$work/go"
     expect_same_screen "$before" "after fg"
     tmux_keys 3 Enter
-    tmux_wait_text 'Input the resistance in ohms:' || continue
+    tmux_wait_text 'Input the resistance in ohms:' || { fail "the entry did not go on"; continue; }
     tmux_keys 2 Enter
-    tmux_wait_text 'The voltage is' || continue
+    tmux_wait_text 'The voltage is' || { fail "no result after resume"; continue; }
     tmux_screen | grep -q 'The voltage is *246.000000 volts' || fail "wrong result after resume"
     tmux_keys F1
     tmux_wait_text 'ixen-exit=0' || fail "no exit code 0 after resume"

@@ -1,63 +1,47 @@
 // End to end: Ixen on a terminal that stops reading (a stalled ssh session). Once its output
-// has filled the terminal, SIGTERM must still end it within a second, with 128+15.
+// has filled the terminal, SIGTERM must still end it within a second, with 128+15, and the
+// terminal must be given back: the main screen, the cursor shown, no mouse reports. Whether
+// the last bytes find room in a full terminal is a matter of chance, so it is tried a number
+// of times.
 // Usage: stalled_terminal_test PATH-TO-ixen
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
+
+#include "tests/support/pty.h"
+#include "tests/support/vt_screen.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-int Fail(const std::string& why) {
-  std::printf("FAIL: %s\n", why.c_str());
-  return 1;
-}
+constexpr int kTrials = 10;
 
-// The program on the slave side of a new 80x25 pty, as its controlling terminal.
-pid_t Start(const char* program, int& master) {
-  master = posix_openpt(O_RDWR | O_NOCTTY);
-  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return -1;
-  const winsize size{.ws_row = 25, .ws_col = 80, .ws_xpixel = 0, .ws_ypixel = 0};
-  ioctl(master, TIOCSWINSZ, &size);
-  const std::string slave = ptsname(master);
-  const pid_t child = fork();
-  if (child == 0) {
-    setsid();
-    const int terminal = open(slave.c_str(), O_RDWR);
-    for (int fd = 0; fd < 3; ++fd)
-      dup2(terminal, fd);
-    close(master);
-    setenv("TERM", "xterm-256color", 1);
-    setenv("LC_ALL", "C.UTF-8", 1);
-    execl(program, program, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  return child;
-}
-
-// Reads what the program sends until `text` has come, for up to ten seconds.
-bool ReadUntil(int master, std::string_view text) {
+// Reads what the program sends, onto the screen, until `text` has come or ten seconds have
+// passed; or, with no text, until the program's side is closed.
+bool ReadUntil(int master, ixen::VtScreen& screen, std::string_view text) {
   std::string seen;
   const auto end = Clock::now() + std::chrono::seconds(10);
-  while (seen.find(text) == std::string::npos && Clock::now() < end) {
+  while ((text.empty() || seen.find(text) == std::string::npos) && Clock::now() < end) {
     pollfd in{.fd = master, .events = POLLIN, .revents = 0};
     if (poll(&in, 1, 100) <= 0) continue;
     char bytes[4096];
     const ssize_t count = read(master, bytes, sizeof bytes);
-    if (count <= 0) return false;
+    if (count < 0 && errno == EAGAIN) continue;
+    if (count <= 0) return text.empty();
+    screen.Feed(std::string_view(bytes, static_cast<std::size_t>(count)));
     seen.append(bytes, static_cast<std::size_t>(count));
   }
-  return seen.find(text) != std::string::npos;
+  return !text.empty() && seen.find(text) != std::string::npos;
 }
 
 // Types F4 and F5 in turn, each a page drawn anew, without reading anything, until the
@@ -74,38 +58,69 @@ bool Stall(int master) {
   return false;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc != 2) return Fail("usage: stalled_terminal_test PATH-TO-ixen");
-  int master = -1;
-  const pid_t child = Start(argv[1], master);
-  if (child < 0) return Fail("cannot start the program on a pty");
-  if (!ReadUntil(master, "Resonance")) {
+// One trial; empty if it went well, else what went wrong. `took` is how long the program
+// took to end.
+std::string Trial(const char* program, std::chrono::milliseconds& took) {
+  ixen::Pty pty(80, 25);
+  ixen::VtScreen screen(80, 25);
+  const pid_t child = pty.Start([program] { ixen::ExecInTerminal({program}); });
+  if (child < 0) return "cannot start the program";
+  if (!ReadUntil(pty.Master(), screen, "Resonance")) {
     kill(child, SIGKILL);
-    return Fail("the program did not start");
+    waitpid(child, nullptr, 0);
+    return "the program did not start";
   }
-  if (!Stall(master)) {
+  if (!Stall(pty.Master())) {
     kill(child, SIGKILL);
-    return Fail("the program's output never filled the terminal");
+    waitpid(child, nullptr, 0);
+    return "the program's output never filled the terminal";
   }
   const auto start = Clock::now();
   kill(child, SIGTERM);
   int status = 0;
   while (waitpid(child, &status, WNOHANG) == 0 && Clock::now() - start < std::chrono::seconds(5))
     poll(nullptr, 0, 10);
-  const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+  took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
   if (kill(child, SIGKILL) == 0) {
     waitpid(child, &status, 0);
-    return Fail("still running 5 s after SIGTERM");
+    return "still running 5 s after SIGTERM";
   }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 128 + SIGTERM) {
-    return Fail("wait status " + std::to_string(status) + ", not an exit with 143");
+    return "wait status " + std::to_string(status) + ", not an exit with 143";
   }
   if (took > std::chrono::seconds(1)) {
-    return Fail("ended " + std::to_string(took.count()) + " ms after SIGTERM");
+    return "ended " + std::to_string(took.count()) + " ms after SIGTERM";
   }
-  std::printf("stalled terminal: ended %lld ms after SIGTERM with 143\n",
-              static_cast<long long>(took.count()));
+  if (!ReadUntil(pty.Master(), screen, "")) return "the terminal was not closed after the end";
+  const ixen::VtModes back{};
+  if (!(screen.Modes() == back)) {
+    return "the terminal was left with the " + ixen::Described(screen.Modes());
+  }
+  return {};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::printf("FAIL: usage: stalled_terminal_test PATH-TO-ixen\n");
+    return 1;
+  }
+  int failed = 0;
+  std::chrono::milliseconds longest{0};
+  for (int trial = 1; trial <= kTrials; ++trial) {
+    std::chrono::milliseconds took{0};
+    const std::string failure = Trial(argv[1], took);
+    if (!failure.empty()) {
+      std::printf("FAIL: trial %d of %d: %s\n", trial, kTrials, failure.c_str());
+      ++failed;
+    }
+    longest = std::max(longest, took);
+  }
+  if (failed != 0) return 1;
+  std::printf(
+      "stalled terminal: %d trials, each ended at most %lld ms after SIGTERM with 143, "
+      "the terminal given back\n",
+      kTrials, static_cast<long long>(longest.count()));
   return 0;
 }

@@ -4,7 +4,8 @@
 #
 #   tmux_start WIDTH HEIGHT COMMAND   run COMMAND (a shell command line) in a WIDTHxHEIGHT pane
 #   tmux_keys ARGS...                 send-keys to the pane (key names, or -l TEXT, -H HEX...)
-#   tmux_wait_text TEXT [SECONDS]     wait until TEXT is on the screen
+#   tmux_wait_text TEXT [SECONDS]     wait until TEXT is on the screen (a failure if it is not)
+#   tmux_text_within TEXT SECONDS     whether TEXT comes on the screen within SECONDS
 #   tmux_wait_until SECONDS COMMAND.. wait until COMMAND succeeds (it may read the screen)
 #   tmux_screen / tmux_capture        the screen as plain text / with colour escapes
 #   tmux_cell ROW COL                 one cell (0-based) as "CHAR fg=N bg=N[ bold][ reverse]"
@@ -153,9 +154,9 @@ _tmux_has_text() {
   grep -qF -- "$1" <<<"$screen"
 }
 
-# On timeout says what it waited for and shows the screen.
-tmux_wait_text() {
-  local text=$1 seconds=${2:-$TMUX_WAIT_SECONDS} tries status
+# Whether TEXT shows within SECONDS; says nothing unless the server has gone.
+tmux_text_within() {
+  local text=$1 seconds=$2 tries status
   for ((tries = seconds * 20; tries >= 0; tries--)); do
     _tmux_has_text "$text"
     status=$?
@@ -163,7 +164,15 @@ tmux_wait_text() {
     ((status == 2)) && return 1
     ((tries)) && sleep 0.05
   done
-  echo "timed out after ${seconds}s waiting for: $text" >&2
+  return 1
+}
+
+# On timeout counts a failure (tests/checks.sh), saying what it waited for, and shows the
+# screen: a script that goes on after a wait that failed still fails.
+tmux_wait_text() {
+  local text=$1 seconds=${2:-$TMUX_WAIT_SECONDS}
+  tmux_text_within "$text" "$seconds" && return 0
+  fail "timed out after ${seconds}s waiting for: $text"
   tmux_screen >&2
   return 1
 }

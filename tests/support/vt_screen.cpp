@@ -12,7 +12,31 @@ int Colour(const VTermColor& colour, bool isDefault) {
   return colour.indexed.idx;
 }
 
+int SetMode(VTermProp prop, VTermValue* value, void* user) {
+  auto& modes = *static_cast<VtModes*>(user);
+  if (prop == VTERM_PROP_ALTSCREEN) modes.alternateScreen = value->boolean != 0;
+  if (prop == VTERM_PROP_CURSORVISIBLE) modes.cursorVisible = value->boolean != 0;
+  if (prop == VTERM_PROP_MOUSE) modes.mouseReports = value->number != VTERM_PROP_MOUSE_NONE;
+  return 1;
+}
+
+// Only the modes are followed; the screen keeps the cells itself.
+const VTermScreenCallbacks* ModeCallbacks() {
+  static const VTermScreenCallbacks callbacks = [] {
+    VTermScreenCallbacks only{};
+    only.settermprop = SetMode;
+    return only;
+  }();
+  return &callbacks;
+}
+
 }  // namespace
+
+std::string Described(const VtModes& modes) {
+  return std::string(modes.alternateScreen ? "alternate" : "main") + " screen, cursor " +
+         (modes.cursorVisible ? "shown" : "hidden") + ", mouse reports " +
+         (modes.mouseReports ? "on" : "off");
+}
 
 void VtScreen::Free::operator()(VTerm* terminal) const {
   vterm_free(terminal);
@@ -23,6 +47,7 @@ VtScreen::VtScreen(int width, int height)
   vterm_set_utf8(terminal_.get(), 1);
   VTermScreen* screen = vterm_obtain_screen(terminal_.get());
   vterm_screen_enable_altscreen(screen, 1);
+  vterm_screen_set_callbacks(screen, ModeCallbacks(), modes_.get());
   vterm_screen_reset(screen, 1);
 }
 

@@ -18,6 +18,17 @@ struct VtCell {
   friend bool operator==(const VtCell&, const VtCell&) = default;
 };
 
+// The modes a program leaves a terminal in, which the shell after it must get back.
+struct VtModes {
+  bool alternateScreen = false;
+  bool cursorVisible = true;
+  bool mouseReports = false;
+  friend bool operator==(const VtModes&, const VtModes&) = default;
+};
+
+// "main screen, cursor shown, mouse reports off" and the like, for a test's message.
+std::string Described(const VtModes& modes);
+
 // A terminal of the xterm family in memory, for tests and benchmarks that check what reaches
 // a terminal: libvterm, an emulator written elsewhere, judges the bytes, in UTF-8.
 class VtScreen {
@@ -35,6 +46,7 @@ class VtScreen {
   // The cell the cursor stands on, 0-based.
   int CursorX() const;
   int CursorY() const;
+  const VtModes& Modes() const { return *modes_; }
 
  private:
   struct Free {
@@ -44,6 +56,8 @@ class VtScreen {
   int width_;
   int height_;
   std::unique_ptr<VTerm, Free> terminal_;
+  // Apart, since the emulator keeps its address.
+  std::unique_ptr<VtModes> modes_ = std::make_unique<VtModes>();
 };
 
 }  // namespace ixen

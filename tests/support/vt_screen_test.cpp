@@ -64,5 +64,28 @@ TEST(VtScreenColours, SgrSetsAndErasesTakeBackground) {
   EXPECT_EQ(screen.At(9, 1).background, 2);
 }
 
+// What a full-screen program sets on entry and must unset on leaving; a sequence cut short by
+// CAN (as a program ended mid-write sends it) changes nothing.
+TEST(VtScreenModes, FollowTheScreenCursorAndMouseModes) {
+  const struct {
+    const char* sent;
+    VtModes expected;
+  } kCases[] = {
+      {"", {.alternateScreen = false, .cursorVisible = true, .mouseReports = false}},
+      {"\033[?1049h\033[?25l\033[?1002h\033[?1006h",
+       {.alternateScreen = true, .cursorVisible = false, .mouseReports = true}},
+      {"\033[?1049h\033[?25l\033[?1002h\033[?10\030\033[?1002l\033[?25h\033[?1049l",
+       {.alternateScreen = false, .cursorVisible = true, .mouseReports = false}},
+      {"\033[?1049h\033[?1000h\033[?1049l",
+       {.alternateScreen = false, .cursorVisible = true, .mouseReports = true}},
+  };
+  for (const auto& c : kCases) {
+    VtScreen screen(10, 4);
+    screen.Feed(c.sent);
+    EXPECT_EQ(Described(screen.Modes()), Described(c.expected))
+        << testing::PrintToString(std::string(c.sent));
+  }
+}
+
 }  // namespace
 }  // namespace ixen
