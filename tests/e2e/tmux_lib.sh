@@ -40,6 +40,10 @@ _TMUX_PANE=0
 TMUX_WORK=$_TMUX_DIR/work
 mkdir "$TMUX_WORK"
 unset TMUX
+# The screens the tests expect are UTF-8 ones, whatever locale they were started in (a bare
+# system sets none, and tmux then shows other characters as "_"); a test of another locale
+# sets it in the pane's command.
+export LC_ALL=C.UTF-8
 
 _tmux_exit() {
   local status=$?
