@@ -2,6 +2,10 @@
 # packages it needs that are missing (tools/packages.sh), then configures and builds.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 30
+JOBS ?= $(shell nproc)
+# make test-cross ARCH=...: the Debian architectures it builds for, and its build folder.
 ARCH ?= arm64
 CROSS_ARCHES = arm64 armhf i386 ppc64el
 CROSS_BUILD = build-cross-$(ARCH)
@@ -10,9 +14,6 @@ ifneq ($(filter test-cross,$(MAKECMDGOALS)),)
     $(error ARCH=$(ARCH): choose one of $(CROSS_ARCHES))
   endif
 endif
-FUZZ_BUILD ?= build-fuzz
-FUZZ_SECONDS ?= 30
-JOBS ?= $(shell nproc)
 # Looked up when used, after the packages are in.
 GENERATOR = $(if $(shell command -v ninja),-G Ninja,)
 

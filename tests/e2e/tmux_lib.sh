@@ -67,6 +67,10 @@ done
 
 _tmux() {
   timeout 5 tmux -S "$_TMUX_DIR/tmux-$_TMUX_CASE" -f /dev/null "$@" </dev/null
+  local status=$?
+  # A call cut short may have done its work or not: said, so that a failure shows its cause.
+  ((status != 124)) || echo "tmux $1: no answer within 5 s" >&2
+  return $status
 }
 
 # Polls COMMAND every 50 ms until it succeeds (0) or SECONDS have passed (1).
