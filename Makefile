@@ -2,24 +2,34 @@
 # packages it needs that are missing (tools/packages.sh), then configures and builds.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
-AARCH64_BUILD ?= build-aarch64
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 30
 JOBS ?= $(shell nproc)
+# make test-cross ARCH=...: the Debian architectures it builds for, and its build folder.
+ARCH ?= arm64
+CROSS_ARCHES = arm64 armhf i386 ppc64el
+CROSS_BUILD = build-cross-$(ARCH)
+ifneq ($(filter test-cross,$(MAKECMDGOALS)),)
+  ifeq ($(filter $(ARCH),$(CROSS_ARCHES)),)
+    $(error ARCH=$(ARCH): choose one of $(CROSS_ARCHES))
+  endif
+endif
 # Looked up when used, after the packages are in.
 GENERATOR = $(if $(shell command -v ninja),-G Ninja,)
 
 # What a target needs installed, and whether its build folder holds the tests: make run needs
 # neither GoogleTest nor the test tools.
-PACKAGE_GROUPS = build run test
+PACKAGE_GROUPS = build run test package
 TESTS = ON
 run: PACKAGE_GROUPS = build run
 run: TESTS = OFF
-test-aarch64: PACKAGE_GROUPS = build run test aarch64
+test-cross: PACKAGE_GROUPS = build run test package $(ARCH)
+package: PACKAGE_GROUPS = build package
+package: TESTS = OFF
 fuzz: PACKAGE_GROUPS = build fuzz
 fuzz: TESTS = OFF
 
-.PHONY: all run test test-aarch64 bench sanitize fuzz package clean packages configure
+.PHONY: all run test test-cross bench sanitize fuzz package clean packages configure
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -45,13 +55,14 @@ run: configure
 test: all
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# The same tests on 64-bit ARM: a cross build with cmake/aarch64-linux-gnu.cmake whose
-# programs run under qemu-user; then its Debian package, $(AARCH64_BUILD)/ixen_VERSION_arm64.deb.
-test-aarch64: packages
-	$(call configure_once,$(AARCH64_BUILD),-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/aarch64-linux-gnu.cmake)
-	cmake --build $(AARCH64_BUILD) -j $(JOBS)
-	ctest --test-dir $(AARCH64_BUILD) --output-on-failure -j $(JOBS)
-	cmake --build $(AARCH64_BUILD) --target package
+# The same tests on another Debian architecture, ARCH=arm64, armhf, i386 or ppc64el: a cross
+# build with cmake/$(ARCH).cmake in $(CROSS_BUILD)/, whose programs run under qemu-user; then
+# its Debian package, $(CROSS_BUILD)/ixen_VERSION_$(ARCH).deb.
+test-cross: packages
+	$(call configure_once,$(CROSS_BUILD),-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/$(ARCH).cmake)
+	cmake --build $(CROSS_BUILD) -j $(JOBS)
+	ctest --test-dir $(CROSS_BUILD) --output-on-failure -j $(JOBS)
+	cmake --build $(CROSS_BUILD) --target package
 
 # Ixen's speed, output and memory beside a minimal curses program's; writes bench/RESULTS.md.
 bench: all
@@ -70,8 +81,8 @@ fuzz: packages
 	bash tools/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
 
 # A Debian package of the program, its manual page and IXEN.DOC, built with CPack into $(BUILD).
-package: all
-	cmake --build $(BUILD) --target package
+package: configure
+	cmake --build $(BUILD) -j $(JOBS) --target package
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(AARCH64_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(CROSS_ARCHES:%=build-cross-%)

@@ -11,19 +11,27 @@ build=$1
 version=$2
 mode=${3:-}
 source "$(dirname "$0")/checks.sh"
+source=$(dirname "$0")/..
 
 run() {
   # shellcheck disable=SC2086 # the emulator command may have arguments
   ${IXEN_EMULATOR:-} "$@"
 }
 
-# The Debian architecture of the machine code in the program the build made.
-machine=$(readelf -h "$build/ixen" | sed -n 's/^ *Machine: *//p')
-case $machine in
-  *X86-64) arch=amd64 ;;
-  AArch64) arch=arm64 ;;
-  *) echo "FAIL: no Debian architecture known for the machine '$machine'"; exit 1 ;;
-esac
+# The package's architecture, as CMake worked it out, and what the program's ELF header says
+# for it: class, byte order, machine (and for armhf the hard-float ABI).
+arch=$(sed -n 's/^set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+declare -A elf=([amd64]="ELF64 little X86-64" [arm64]="ELF64 little AArch64"
+  [armhf]="ELF32 little ARM hard-float" [i386]="ELF32 little 80386"
+  [ppc64el]="ELF64 little PowerPC64" [s390x]="ELF64 big S/390")
+header=$(readelf -h "$build/ixen")
+header_field() { sed -n "s/^ *$1: *//p" <<<"$header"; }
+abi=$(header_field Flags | grep -o hard-float)
+machine="$(header_field Class) $(header_field Data | sed 's/.*, \(.*\) endian/\1/')"
+machine+=" $(header_field Machine | awk '{print $NF}')${abi:+ $abi}"
+[[ -n $arch ]] || { echo "FAIL: no package architecture in $build/CPackConfig.cmake"; exit 1; }
+[[ -n ${elf[$arch]:-} ]] || { echo "FAIL: no ELF header known for the architecture '$arch'"; exit 1; }
+expect "machine code for $arch" "$machine" "${elf[$arch]}"
 
 if [[ $mode == install ]] && [[ ${CI:-} != true || $EUID != 0 ]]; then
   echo "skipped: installs a package on the system, so only in CI (CI=true) as root"
@@ -43,7 +51,7 @@ chmod 755 "$scratch"
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null || exit 1
 expect "installed files" "$(cd "$scratch/prefix" && find . ! -type d | sort | tr '\n' ' ')" \
   "./bin/ixen ./share/bash-completion/completions/ixen ./share/doc/ixen/IXEN.DOC \
-./share/man/man1/ixen.1 "
+./share/doc/ixen/changelog.gz ./share/doc/ixen/copyright ./share/man/man1/ixen.1.gz "
 expect "installed program" "$(run "$scratch/prefix/bin/ixen" --version)" "Ixen $version"
 
 if ! (cd "$scratch" && cpack --config "$build/CPackConfig.cmake" -B "$scratch/package") \
@@ -58,7 +66,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 expect "Package" "$(field Package)" ixen
 expect "Version" "$(field Version)" "$version"
 expect "Architecture" "$(field Architecture)" "$arch"
-expect "Maintainer" "$(field Maintainer)" "Ixen developers"
+expect "Maintainer" "$(field Maintainer)" "Ixen maintainers <maintainers@ixen.invalid>"
 expect "Section" "$(field Section)" utils
 expect "Priority" "$(field Priority)" optional
 expect "Description" "$(field Description | head -1)" \
@@ -71,16 +79,33 @@ expect "Depends" "$depends" "libc6 libgcc-s1 libmpfr6 libstdc++6 libtinfo6 "
 expect "contents" "$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $1, $2, $6}' | tr '\n' ';')" \
   "-rwxr-xr-x root/root ./usr/bin/ixen;\
 -rw-r--r-- root/root ./usr/share/bash-completion/completions/ixen;\
--rw-r--r-- root/root ./usr/share/doc/ixen/IXEN.DOC;-rw-r--r-- root/root ./usr/share/man/man1/ixen.1;"
+-rw-r--r-- root/root ./usr/share/doc/ixen/IXEN.DOC;\
+-rw-r--r-- root/root ./usr/share/doc/ixen/changelog.gz;\
+-rw-r--r-- root/root ./usr/share/doc/ixen/copyright;\
+-rw-r--r-- root/root ./usr/share/man/man1/ixen.1.gz;"
 dpkg-deb -x "$deb" "$scratch/unpacked"
 expect "packaged program" "$(run "$scratch/unpacked/usr/bin/ixen" --version)" "Ixen $version"
-grep -q '^\.I /usr/share/doc/ixen/IXEN\.DOC$' "$scratch/unpacked/usr/share/man/man1/ixen.1" ||
+docs=$scratch/unpacked/usr/share
+zgrep -q '^\.I /usr/share/doc/ixen/IXEN\.DOC$' "$docs/man/man1/ixen.1.gz" ||
   fail "the manual page does not name /usr/share/doc/ixen/IXEN.DOC"
-for file in man/man1/ixen.1:doc/ixen.1 doc/ixen/IXEN.DOC:doc/IXEN.DOC \
+for file in man/man1/ixen.1 doc/ixen/changelog; do
+  cmp -s <(zcat "$docs/$file.gz") "$source/doc/${file##*/}" ||
+    expect "packaged $file.gz" "differs" "doc/${file##*/} compressed"
+done
+for file in doc/ixen/IXEN.DOC:doc/IXEN.DOC doc/ixen/copyright:doc/copyright \
   bash-completion/completions/ixen:completion/ixen; do
-  cmp -s "$scratch/unpacked/usr/share/${file%:*}" "$(dirname "$0")/../${file#*:}" ||
+  cmp -s "$docs/${file%:*}" "$source/${file#*:}" ||
     expect "packaged ${file%:*}" "differs" "the same as ${file#*:}"
 done
+expect "changelog's version" "$(sed -n '1s/^ixen (\(.*\)) .*/\1/p' "$source/doc/changelog")" \
+  "$version"
+
+# Debian's own checks, where lintian is installed: no error and no warning (once, not again
+# before installing).
+if [[ $mode != install ]] && command -v lintian >/dev/null; then
+  lintian --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1 ||
+    { cat "$scratch/lintian.log"; fail "lintian finds errors or warnings"; }
+fi
 
 [[ $mode == install ]] || finish "package: all checks passed"
 
@@ -91,7 +116,7 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 apt-get install -y -qq "$deb" >"$scratch/apt.log" 2>&1 || { cat "$scratch/apt.log"; exit 1; }
 expect "installed package runs" "$(/usr/bin/ixen --version)" "Ixen $version"
-expect "man finds the page" "$(man -w ixen)" /usr/share/man/man1/ixen.1
+expect "man finds the page" "$(man -w ixen)" /usr/share/man/man1/ixen.1.gz
 # Unless dpkg is told to leave documentation out, as some container images do.
 if ! grep -qs '^path-exclude.*/usr/share/doc' /etc/dpkg/dpkg.cfg /etc/dpkg/dpkg.cfg.d/*; then
   [[ -f /usr/share/doc/ixen/IXEN.DOC ]] || expect "installed IXEN.DOC" "missing" "there"

@@ -3,7 +3,8 @@
 #   tools/packages.sh list GROUP...      the groups' packages, one a line
 #   tools/packages.sh missing GROUP...   those of them not installed, one a line
 #   tools/packages.sh install GROUP...   installs the missing ones as root or with password-less
-#                                        sudo; otherwise prints the command to type and fails
+#                                        sudo (root needs no sudo); otherwise prints the command
+#                                        to type and fails
 # On a system without dpkg-query, missing and install do nothing: CMake reports what it lacks.
 set -euo pipefail
 
@@ -12,20 +13,27 @@ build=(cmake ninja-build g++ make pkg-config libncurses-dev libmpfr-dev)
 # The terminal descriptions the program reads at start-up.
 run=(ncurses-base ncurses-bin)
 # The unit tests, the terminal emulators that judge the screen (xterm on a virtual X server,
-# keys sent by xdotool), the manual page and package checks (col comes from bsdextrautils;
-# the tests' perl is the essential perl-base), and bc, which the batch is measured beside.
+# keys sent by xdotool), the manual page checks (col comes from bsdextrautils; the tests' perl
+# is the essential perl-base) and the package's, and bc, which the batch is measured beside.
 test=(libgtest-dev libbenchmark-dev libvterm-dev tmux man-db groff-base bsdextrautils
-  dpkg-dev file bc xvfb xterm xdotool)
+  lintian bc xvfb xterm xdotool)
+# The Debian package: dpkg-shlibdeps and file read the program's library dependencies.
+package=(dpkg-dev file)
 # The fuzzers and the clang build (the GCC sanitizer build needs nothing beyond g++).
 fuzz=(clang clang-14 libclang-rt-14-dev)
-# The aarch64 cross build, its tests run under qemu.
-aarch64=(g++-aarch64-linux-gnu qemu-user libncurses-dev:arm64 libmpfr-dev:arm64
-  libgtest-dev:arm64 libgmock-dev:arm64 libvterm-dev:arm64)
+# The cross builds, one group a Debian architecture: the cross compiler, the target's libraries
+# (adding the architecture to dpkg) and qemu-user, which runs the tests.
+cross_libraries=(libncurses-dev libmpfr-dev libgtest-dev libgmock-dev libvterm-dev)
+arm64=(g++-aarch64-linux-gnu qemu-user "${cross_libraries[@]/%/:arm64}")
+armhf=(g++-arm-linux-gnueabihf qemu-user "${cross_libraries[@]/%/:armhf}")
+i386=(g++-i686-linux-gnu qemu-user "${cross_libraries[@]/%/:i386}")
+ppc64el=(g++-powerpc64le-linux-gnu qemu-user "${cross_libraries[@]/%/:ppc64el}")
 # Optional: faster rebuilds.
 cache=(ccache)
+groups='build run test package fuzz arm64 armhf i386 ppc64el cache'
 
 usage() {
-  echo "usage: $0 list|missing|install GROUP... (groups: build run test fuzz aarch64 cache)" >&2
+  echo "usage: $0 list|missing|install GROUP... (groups: $groups)" >&2
   exit 2
 }
 
@@ -89,16 +97,31 @@ Install() {
   fi
   echo "tools/packages.sh: installing ${missing[*]}"
   for arch in "${architectures[@]}"; do "${as_root[@]}" dpkg --add-architecture "$arch"; done
-  "${as_root[@]}" apt-get update -qq >/dev/null
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" \
-    >/dev/null
+  # The package lists are read again for a new architecture, or when apt does not know a
+  # package or cannot fetch it (a fresh system has no lists yet).
+  local log status=0
+  log=$(mktemp)
+  if ((${#architectures[@]})) || ! QuietApt install -y "${missing[@]}"; then
+    QuietApt update && QuietApt install -y "${missing[@]}" || status=1
+  fi
+  ((status == 0)) || cat "$log"
+  rm -f "$log"
+  return $status
+}
+
+# apt-get, as Install's as_root, saying nothing unless it fails (its output goes to Install's
+# log): no questions, no debconf warnings (a minimal system has no apt-utils), and a wait
+# while another install holds dpkg's lock.
+QuietApt() {
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive DEBCONF_NOWARNINGS=yes \
+    apt-get -qq -o DPkg::Lock::Timeout=600 "$@" >>"$log" 2>&1
 }
 
 (($# >= 2)) || usage
 mode=$1
 shift
 for group in "$@"; do
-  [[ $group =~ ^(build|run|test|fuzz|aarch64|cache)$ ]] || usage
+  [[ " $groups " == *" $group "* ]] || usage
 done
 mapfile -t packages < <(Packages "$@")
 if [[ $mode == list ]]; then

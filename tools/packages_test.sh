@@ -26,9 +26,16 @@ case $1 in
   *) echo "${SUDO:+sudo }dpkg $*" >>"$FAKE/log" ;;
 esac
 EOF
+# Logs how it was called; without package lists ($FAKE/lists missing) it knows no package
+# until its update, and with $FAKE/broken it fails even then.
 cat >"$fakes/apt-get" <<'EOF'
 #!/usr/bin/env bash
-echo "${SUDO:+sudo }${DEBIAN_FRONTEND:+$DEBIAN_FRONTEND }apt-get $*" >>"$FAKE/log"
+echo "${SUDO:+sudo }${DEBIAN_FRONTEND:+$DEBIAN_FRONTEND }${DEBCONF_NOWARNINGS:+quiet }apt-get \
+${*/DPkg::Lock::Timeout=600/lock}" >>"$FAKE/log"
+[[ " $* " == *" update "* ]] && { touch "$FAKE/lists"; exit 0; }
+[[ -f $FAKE/lists && ! -f $FAKE/broken ]] && exit 0
+echo "E: Unable to locate package ${*: -1}"
+exit 100
 EOF
 cat >"$fakes/sudo" <<'EOF'
 #!/usr/bin/env bash
@@ -45,12 +52,16 @@ export FAKE=$fakes
 unset DEBIAN_FRONTEND SUDO
 
 # run UID SUDO INSTALLED FOREIGN GROUP...: the script's output, its status and the fakes' log.
+# apt has its package lists unless LISTS=no, and fails to install if BROKEN=yes.
 run() {
   local uid=$1 sudo=$2 installed=$3 foreign=$4
   shift 4
   tr ' ' '\n' <<<"$installed" | sed 's/:/ /; /^$/d' >"$fakes/installed"
   echo "$foreign" >"$fakes/foreign"
   : >"$fakes/log"
+  rm -f "$fakes/lists" "$fakes/broken"
+  [[ ${LISTS:-} == no ]] || touch "$fakes/lists"
+  [[ ${BROKEN:-} != yes ]] || touch "$fakes/broken"
   output=$(FAKE_UID=$uid FAKE_SUDO=$sudo PATH="$fakes:$PATH" bash "$script" install "$@" 2>&1)
   status=$?
   log=$(cat "$fakes/log")
@@ -74,26 +85,40 @@ expect "status" "$status" 1
 expect "nothing installed" "$log" ""
 
 check_context="not root, no sudo, a new architecture"
-run 1000 no "" "" aarch64
-expect "command" "$(tail -1 <<<"$output")" "    sudo dpkg --add-architecture arm64 && sudo \
-apt-get update && sudo apt-get install g++-aarch64-linux-gnu qemu-user libncurses-dev:arm64 \
-libmpfr-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64 libvterm-dev:arm64"
+run 1000 no "" "" armhf
+expect "command" "$(tail -1 <<<"$output")" "    sudo dpkg --add-architecture armhf && sudo \
+apt-get update && sudo apt-get install g++-arm-linux-gnueabihf qemu-user libncurses-dev:armhf \
+libmpfr-dev:armhf libgtest-dev:armhf libgmock-dev:armhf libvterm-dev:armhf"
 expect "status" "$status" 1
 
-check_context="root"
+check_context="root, the package lists current"
 run 0 no "${everything/ncurses-base:all/}" "" build run
 expect "output" "$output" "tools/packages.sh: installing ncurses-base"
 expect "status" "$status" 0
-expect "log" "$log" "apt-get update -qq
-noninteractive apt-get install -y -qq ncurses-base"
+expect "log" "$log" "noninteractive quiet apt-get -qq -o lock install -y ncurses-base"
+
+check_context="root, a fresh system without package lists"
+LISTS=no run 0 no "${everything/ make:amd64/}" "" build
+expect "output" "$output" "tools/packages.sh: installing make"
+expect "status" "$status" 0
+expect "log" "$log" "noninteractive quiet apt-get -qq -o lock install -y make
+noninteractive quiet apt-get -qq -o lock update
+noninteractive quiet apt-get -qq -o lock install -y make"
+
+check_context="root, apt fails"
+BROKEN=yes run 0 no "${everything/ make:amd64/}" "" build
+expect "output" "$output" "tools/packages.sh: installing make
+E: Unable to locate package make
+E: Unable to locate package make"
+expect "status" "$status" 1
 
 check_context="password-less sudo, a new architecture"
 run 1000 yes "g++-aarch64-linux-gnu:amd64 qemu-user:amd64 libncurses-dev:arm64
-  libmpfr-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64" "i386" aarch64
+  libmpfr-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64" "i386" arm64
 expect "output" "$output" "tools/packages.sh: installing libvterm-dev:arm64"
 expect "log" "$log" "sudo dpkg --add-architecture arm64
-sudo apt-get update -qq
-sudo noninteractive apt-get install -y -qq libvterm-dev:arm64"
+sudo noninteractive quiet apt-get -qq -o lock update
+sudo noninteractive quiet apt-get -qq -o lock install -y libvterm-dev:arm64"
 
 check_context="no dpkg-query"
 output=$(PATH=/nonexistent "$BASH" "$script" install build run test 2>&1)

@@ -41,6 +41,10 @@ _TMUX_PANE=0
 TMUX_WORK=$_TMUX_DIR/work
 mkdir "$TMUX_WORK"
 unset TMUX
+# The screens the tests expect are UTF-8 ones, whatever locale they were started in (a bare
+# system sets none, and tmux then shows other characters as "_"); a test of another locale
+# sets it in the pane's command.
+export LC_ALL=C.UTF-8
 
 _tmux_exit() {
   local status=$?
@@ -64,6 +68,10 @@ done
 
 _tmux() {
   timeout 5 tmux -S "$_TMUX_DIR/tmux-$_TMUX_CASE" -f /dev/null "$@" </dev/null
+  local status=$?
+  # A call cut short may have done its work or not: said, so that a failure shows its cause.
+  ((status != 124)) || echo "tmux $1: no answer within 5 s" >&2
+  return $status
 }
 
 # Polls COMMAND every 50 ms until it succeeds (0) or SECONDS have passed (1).

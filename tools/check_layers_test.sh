@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# tools/check_layers.sh on a small tree: a layer may include what it reaches through its DEPS,
+# nothing else; a sibling, a layer above and a path in no layer are refused.
+set -u
+script=$(cd "$(dirname "$0")" && pwd)/check_layers.sh
+source "$(dirname "$0")/../tests/checks.sh"
+
+tree=$(mktemp -d)
+trap 'rm -rf "$tree"' EXIT
+mkdir -p "$tree"/{base/inner,left,right,top}
+# top links left and right; both link base; base/inner links base. Folders as CMake writes
+# them, absolute, or relative to the root.
+cat >"$tree/layers.txt" <<EOF
+$tree/base
+$tree/base/inner $tree/base
+left base
+$tree/right $tree/base
+$tree/top $tree/left $tree/right
+EOF
+
+while read -r includer included verdict; do
+  check_context="$includer includes $included"
+  rm -f "$tree"/*/*.cpp "$tree"/base/inner/*.cpp
+  echo "#include \"$included\"" >"$tree/$includer"
+  output=$(bash "$script" "$tree" "$tree/layers.txt")
+  status=$?
+  if [[ $verdict == allowed ]]; then
+    expect "status" "$status" 0
+  else
+    expect "status" "$status" 1
+    expect "output" "$output" \
+      "$includer includes $included, from a layer ${includer%/*} may not use"
+  fi
+done <<'EOF'
+top/a.cpp base/b.h allowed
+top/a.cpp left/b.h allowed
+left/a.cpp base/b.h allowed
+base/inner/a.cpp base/b.h allowed
+left/a_test.cpp tests/support/vt_screen.h allowed
+left/a.cpp right/b.h refused
+base/a.cpp left/b.h refused
+base/a.cpp base/inner/b.h refused
+left/a.cpp tests/support/vt_screen.h refused
+right/a.cpp elsewhere/b.h refused
+EOF
+
+finish "layering check: all checks passed"
