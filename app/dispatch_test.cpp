@@ -53,6 +53,63 @@ INSTANTIATE_TEST_SUITE_P(
                     "                 Finding Resonance from L & C values"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Every menu entry, chosen by its place in its box, and every status key that shows a page,
+// with the title of the page it must show. The title box is on screen before each.
+struct EntryCase {
+  const char* name;
+  std::vector<KeyCode> keys;
+  std::string title;
+};
+
+void PrintTo(const EntryCase& entry, std::ostream* out) {
+  *out << entry.name;
+}
+
+class EntryTest : public ProgramTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(EntryTest, ShowsThePageWithItsTitle) {
+  for (const KeyCode key : GetParam().keys)
+    machine_.PushKey(key);
+  RunUntilInputEnds();
+  EXPECT_EQ(TitleLine(), GetParam().title);
+}
+
+// The keys that open a box and move down to its entry number `place` (0 is the first), then
+// choose it.
+std::vector<KeyCode> Choose(char altLetter, int place) {
+  std::vector<KeyCode> keys = {AltKey(altLetter)};
+  keys.insert(keys.end(), static_cast<std::size_t>(place), kKeyDown);
+  keys.push_back(kKeyEnter);
+  return keys;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryEntryAndStatusKey, EntryTest,
+    ::testing::Values(
+        EntryCase{"IxenInfo", Choose('i', 0), "What is Ixen 2.15?"},
+        EntryCase{"ArdVrel", Choose('i', 1), "Who is Ardlemy Vrel?"},
+        EntryCase{"ClearScreen", Choose('c', 0), ""},
+        EntryCase{"OhmsLawHelp", Choose('o', 0), "What is the Ohms Law?"},
+        EntryCase{"OhmsFindVoltage", Choose('o', 1), "Finding V from I times R"},
+        EntryCase{"OhmsFindCurrent", Choose('o', 2), "Finding I from V divided by R"},
+        EntryCase{"OhmsFindResistance", Choose('o', 3), "Finding R from V divided by I"},
+        EntryCase{"WhatIsThePowerLaw", Choose('p', 0), "What is the Power Law?"},
+        EntryCase{"PowerFindWattage", Choose('p', 1), "Finding P from V times I"},
+        EntryCase{"PowerFindVoltage", Choose('p', 2), "Finding V from P divided by I"},
+        EntryCase{"PowerFindCurrent", Choose('p', 3), "Finding I from P divided by V"},
+        EntryCase{"PeakToPeak", Choose('a', 0), "Finding Rms & Peak from P-P Volts"},
+        EntryCase{"Rms", Choose('a', 1), "Finding the Peak & P-P from Rms"},
+        EntryCase{"Peak", Choose('a', 2), "Finding Rms & P-P from Peak Volts"},
+        EntryCase{"ExplainResonance", Choose('r', 0), "What is the resonant frequency?"},
+        EntryCase{"CalculateResonance", Choose('r', 1), "Finding Resonance from L & C values"},
+        EntryCase{"F2", {kKeyF2}, "What is Ixen 2.15?"},
+        EntryCase{"F3", {kKeyF3}, "Who is Ardlemy Vrel?"},
+        EntryCase{"F4", {kKeyF4}, "What is the Ohms Law?"},
+        EntryCase{"F5", {kKeyF5}, "What is the Power Law?"},
+        EntryCase{"F6", {kKeyF6}, "What is the resonant frequency?"},
+        EntryCase{"Esc", {kKeyEsc}, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(DispatchTest, PowerLawLetterWShowsTheExplanationNotTheCalculator) {
   Keys({AltKey('p'), KeyForChar('W')});
   RunUntilInputEnds();

@@ -50,6 +50,18 @@ class ProgramTest : public ::testing::Test {
   std::string Row(int row, int first = 1, int last = 80) const {
     return machine_.Screen().Text(row - 1, first - 1, last - 1);
   }
+  // The first row of the output area with a letter on it, trimmed: a page's title, or "" when
+  // the area is blank.
+  std::string TitleLine() const {
+    for (int row = 9; row <= 24; ++row) {
+      std::string text = Trimmed(Row(row, 5, 75));
+      if (text.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") !=
+          std::string::npos) {
+        return text.substr(text.find_first_not_of(' '));
+      }
+    }
+    return "";
+  }
   std::vector<Cell> Snapshot() const {
     std::vector<Cell> cells;
     for (int y = 0; y < machine_.Screen().Height(); ++y) {

@@ -40,5 +40,23 @@ TEST(ScreenBuffer, CellsBeyondTheGridAreNotKept) {
   EXPECT_EQ(screen.At(999, 499), Cell{});
 }
 
+// A change of one dimension alone is a change: the grid takes the new size and keeps the
+// cells inside it.
+TEST(ScreenBuffer, ResizingOneDimensionAloneChangesTheGrid) {
+  const struct { int width, height; } kCases[] = {{80, 30}, {80, 20}, {100, 25}, {60, 25}};
+  for (const auto& c : kCases) {
+    ScreenBuffer screen(80, 25);
+    const Cell mark{'X', Attribute(kBlue, kYellow)};
+    screen.Put(10, 10, mark);
+    EXPECT_TRUE(screen.Resize(c.width, c.height)) << c.width << "x" << c.height;
+    EXPECT_EQ(screen.Width(), c.width);
+    EXPECT_EQ(screen.Height(), c.height);
+    EXPECT_EQ(screen.At(10, 10), mark) << c.width << "x" << c.height;
+    EXPECT_EQ(screen.At(c.width - 1, c.height - 1), Cell{}) << c.width << "x" << c.height;
+  }
+  ScreenBuffer screen(80, 25);
+  EXPECT_FALSE(screen.Resize(80, 25));
+}
+
 }  // namespace
 }  // namespace ixen
