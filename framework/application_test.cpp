@@ -40,7 +40,7 @@ class TestApp final : public Application {
     Rect r = Extent();
     r.ay = r.by - 1;
     statusLine_ = std::make_unique<StatusLine>(
-        r, StatusDef{.items = {{"~F1~ Quit", kKeyF1, cmQuit}, {"~F2~ Beta", kKeyF2, cmBeta}}});
+        r, StatusDef{.items = {{kKeyF1, "Quit", cmQuit}, {kKeyF2, "Beta", cmBeta}}});
   }
 
   bool MenuBarActive() const { return menuBar_->Active(); }

@@ -21,14 +21,12 @@ TEST(KeyCodes, MatchTheKeyboardTable) {
   EXPECT_EQ(AltKeyLetter(kKeyF1), 0);
 }
 
-TEST(KeyCodes, NamesGoBothWays) {
+TEST(KeyCodes, NamesAreTheOnesBoxesAndTheStatusLineShow) {
   EXPECT_EQ(KeyName(0x3B00), "F1");
   EXPECT_EQ(KeyName(0x4400), "F10");
   EXPECT_EQ(KeyName(0x011B), "ESC");
   EXPECT_EQ(KeyName(kKeyEnter), "");
-  EXPECT_EQ(KeyNamed("F4"), 0x3E00);
-  EXPECT_EQ(KeyNamed("F10"), 0x4400);
-  EXPECT_EQ(KeyNamed("Esc"), 0);
+  EXPECT_EQ(KeyName(kKeyF7), "F7");
 }
 
 TEST(Machine, KeysSkipMouseChangesAndKeepThemForTheRunLoop) {
