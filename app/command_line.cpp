@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "console/fixed_format.h"
-#include "screen/page_frame.h"
+#include "screen/version.h"
 
 namespace ixen {
 namespace {
