@@ -53,6 +53,9 @@ TEST(CellStyle, DepthAndModeFollowTheTerminalAndTheUser) {
       {256, true, ColourDepth::None, VideoMode::BlackWhite},
       {-1, false, ColourDepth::None, VideoMode::Monochrome},
       {2, false, ColourDepth::None, VideoMode::Monochrome},
+      {7, false, ColourDepth::None, VideoMode::Monochrome},
+      {2, true, ColourDepth::None, VideoMode::BlackWhite},
+      {-1, true, ColourDepth::None, VideoMode::BlackWhite},
   };
   for (const auto& [colours, noColour, depth, mode] : kCases) {
     EXPECT_EQ(DepthFor(colours, noColour), depth) << colours << " " << noColour;
