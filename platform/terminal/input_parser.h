@@ -51,6 +51,8 @@ class InputParser {
   void Timeout();
   // The quiet time after which Quiet() would decide something; none while nothing waits.
   std::optional<std::chrono::milliseconds> Deadline() const;
+  // For the tests and fuzzers, which feed input with no clock: whether an unfinished sequence
+  // waits for a quiet time, and so whether Timeout() would decide something.
   bool Waiting() const { return Deadline().has_value(); }
   std::optional<InputEvent> Next();
 
