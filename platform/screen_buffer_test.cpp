@@ -2,8 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/names_test.h"
+
 namespace ixen {
 namespace {
+
+// Test messages name a cell's character and colours, an attribute's colours and a key.
+TEST(TestNames, CellsAttributesAndKeysPrintByName) {
+  using testing::PrintToString;
+  EXPECT_EQ(PrintToString(Cell{'I', Attribute(kLightGrey, kRed)}), "'I' fg=red bg=lightgrey");
+  EXPECT_EQ(PrintToString(Cell{0xB0, Attribute(kLightGrey, kBlue)}), "0xB0 fg=blue bg=lightgrey");
+  EXPECT_EQ(PrintToString(Attr{Attribute(kGreen, kBlack)}), "fg=black bg=green");
+  EXPECT_EQ(PrintToString(Attr{0x8F}), "fg=white bg=black blink");
+  EXPECT_EQ(PrintToString(Key{kKeyF10}), "F10");
+  EXPECT_EQ(PrintToString(Key{kKeyEsc}), "ESC");
+  EXPECT_EQ(PrintToString(Key{AltKey('o')}), "Alt+O");
+  EXPECT_EQ(PrintToString(Key{AltKey('1')}), "Alt+1");
+  EXPECT_EQ(PrintToString(Key{KeyForChar('x')}), "'x'");
+  EXPECT_EQ(PrintToString(Key{kKeyEnter}), "Enter");
+  EXPECT_EQ(PrintToString(Key{kKeyUp}), "key 4800");
+}
 
 TEST(ScreenBuffer, KeepsAtMostTheLargestGrid) {
   const struct {
@@ -24,7 +42,7 @@ TEST(ScreenBuffer, KeepsAtMostTheLargestGrid) {
 
 TEST(ScreenBuffer, CellsBeyondTheGridAreNotKept) {
   ScreenBuffer screen(50000, 50000);
-  const Cell mark{'X', 0x1E};
+  const Cell mark{'X', Attribute(kBlue, kYellow)};
   screen.Put(999, 499, mark);
   screen.Put(1000, 0, mark);
   screen.Put(0, 500, mark);
