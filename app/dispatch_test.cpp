@@ -29,7 +29,7 @@ TEST_P(CommandTest, KeysReachTheirPage) {
   RunUntilInputEnds();
   EXPECT_EQ(Trimmed(Row(10, 5, 75)), GetParam().firstRow);
   EXPECT_EQ(Row(1).substr(0, 20), "  Menu: Information ");
-  EXPECT_EQ(At(3, 1).attr, 0x70);  // no title highlighted: the menus are closed
+  EXPECT_EQ(AttrAt(3, 1), Attr{colours_.normal});  // no title highlighted: the menus are closed
 }
 
 const std::string kDash = " " + std::string(68, '-');
@@ -126,7 +126,7 @@ TEST_F(DispatchTest, MenusWorkAgainAfterACalculatorAndClicksWaitForTheEntry) {
   // The page ran to the end, then the two clicks cleared the output area.
   for (int row = 9; row <= 24; ++row)
     EXPECT_EQ(Row(row, 5, 75), std::string(71, ' ')) << row;
-  EXPECT_EQ(At(25, 3), (Cell{0xB0, 0x71}));
+  EXPECT_EQ(At(25, 3), (Cell{0xB0, colours_.desktop}));
 }
 
 TEST_F(DispatchTest, KeysDuringAnEntryGoToTheEntryNotTheMenus) {
@@ -134,7 +134,7 @@ TEST_F(DispatchTest, KeysDuringAnEntryGoToTheEntryNotTheMenus) {
   machine_.PushText("2\r3\r");
   RunUntilInputEnds();
   EXPECT_EQ(Row(18, 5, 51), "      The voltage is            6.000000 volts.");
-  EXPECT_EQ(At(43, 2), (Cell{0xB0, 0x71}));
+  EXPECT_EQ(At(43, 2), (Cell{0xB0, colours_.desktop}));
 }
 
 // What the eye sees: a blank shows only its background.
@@ -159,9 +159,10 @@ TEST_F(DispatchTest, EscAfterAPageClearsTheWholeOutputAreaOnly) {
   RunUntilInputEnds();
   for (int row = 9; row <= 24; ++row) {
     EXPECT_EQ(Row(row, 5, 75), std::string(71, ' '));
-    EXPECT_EQ(At(5, row).attr, 0x0E);  // cleared in the signature's yellow on black
+    EXPECT_EQ(AttrAt(5, row),
+              Attr{Attribute(kBlack, kYellow)});  // cleared in the signature's yellow on black
   }
-  EXPECT_EQ(At(4, 12), (Cell{' ', 0x07}));
+  EXPECT_EQ(At(4, 12), (Cell{' ', kPlainAttribute}));
 }
 
 }  // namespace

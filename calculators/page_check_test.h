@@ -49,7 +49,7 @@ class CueWatchingMachine : public MemoryMachine {
 // left magenta as the foreground: every cell the calculator clears or writes shows.
 class PageCheck {
  public:
-  static constexpr Cell kMarker{'#', 0x1E};
+  static constexpr Cell kMarker{'#', Attribute(kBlue, kYellow)};
   static constexpr std::uint8_t kCleared = 0x05;
   static constexpr int kRows = 16;
   static constexpr int kColumns = 71;

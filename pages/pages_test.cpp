@@ -18,7 +18,7 @@
 namespace ixen {
 namespace {
 
-constexpr Cell kMarker{'#', 0x1E};
+constexpr Cell kMarker{'#', Attribute(kBlue, kYellow)};
 
 const std::string kDash = " " + std::string(68, '-');
 const std::string kBlank(69, ' ');

@@ -68,18 +68,18 @@ TEST(MemoryMachine, TonesFollowTheVirtualClock) {
 
 TEST(ScreenBuffer, ResizeKeepsTheCellsThatStayInside) {
   ScreenBuffer screen(4, 2);
-  screen.Put(1, 1, {'x', 0x1E});
-  screen.Put(3, 0, {'y', 0x1E});
+  screen.Put(1, 1, {'x', Attribute(kBlue, kYellow)});
+  screen.Put(3, 0, {'y', Attribute(kBlue, kYellow)});
   screen.Resize(3, 3);
-  EXPECT_EQ(screen.At(1, 1), (Cell{'x', 0x1E}));
+  EXPECT_EQ(screen.At(1, 1), (Cell{'x', Attribute(kBlue, kYellow)}));
   EXPECT_EQ(screen.Text(0), "   ");
   EXPECT_EQ(screen.At(2, 2), Cell{});
 }
 
 TEST(Machine, ResizeKeepsTheCellsInsideAndTellsTheHandlerTheOldSize) {
   MemoryMachine machine;
-  machine.Screen().Put(3, 4, {'y', 0x1E});
-  machine.Screen().Put(79, 24, {'x', 0x1E});
+  machine.Screen().Put(3, 4, {'y', Attribute(kBlue, kYellow)});
+  machine.Screen().Put(79, 24, {'x', Attribute(kBlue, kYellow)});
   struct Call {
     int oldWidth, oldHeight, width, height;
     bool operator==(const Call&) const = default;
@@ -97,12 +97,12 @@ TEST(Machine, ResizeKeepsTheCellsInsideAndTellsTheHandlerTheOldSize) {
   EXPECT_EQ(machine.NextKey(), kKeyF1);
   EXPECT_EQ(calls, (std::vector<Call>{{80, 25, 100, 30}})) << "a step to the same size is none";
   EXPECT_EQ(machine.FlushCount(), 1);
-  EXPECT_EQ(machine.Screen().At(3, 4), (Cell{'y', 0x1E}));
-  EXPECT_EQ(machine.Screen().At(79, 24), (Cell{'x', 0x1E}));
+  EXPECT_EQ(machine.Screen().At(3, 4), (Cell{'y', Attribute(kBlue, kYellow)}));
+  EXPECT_EQ(machine.Screen().At(79, 24), (Cell{'x', Attribute(kBlue, kYellow)}));
   EXPECT_EQ(machine.Screen().At(99, 29), Cell{});
   EXPECT_EQ(machine.NextKey(), kKeyEnter);
   EXPECT_EQ(calls.back(), (Call{100, 30, 79, 24}));
-  EXPECT_EQ(machine.Screen().At(3, 4), (Cell{'y', 0x1E}));
+  EXPECT_EQ(machine.Screen().At(3, 4), (Cell{'y', Attribute(kBlue, kYellow)}));
 }
 
 TEST(Machine, WindowsBeyondTheLargestGridAreOneSize) {

@@ -5,6 +5,7 @@
 
 #include "console/console.h"
 #include "platform/memory_machine.h"
+#include "platform/names_test.h"
 
 namespace ixen {
 
