@@ -12,6 +12,8 @@ namespace {
 constexpr std::uint8_t kPattern = 0xB0;
 // The output area after a clear: the title box leaves the console black on black.
 constexpr std::uint8_t kCleared = Attribute(kBlack, kBlack);
+// The title box, black on green, which only a command replaces.
+constexpr std::uint8_t kTitleBox = Attribute(kGreen, kBlack);
 
 using MenusTest = ProgramTest;
 
@@ -244,13 +246,13 @@ TEST_F(MenusTest, StatusItemIsHighlightedWhileHeldAndActsOnlyOnRelease) {
   EXPECT_EQ(At(71, 25), (Cell{'E', colours_.selectedHot}));
   EXPECT_EQ(AttrAt(80, 25), Attr{colours_.selected});
   EXPECT_EQ(AttrAt(2, 25), Attr{colours_.hot});
-  EXPECT_EQ(AttrAt(15, 13), Attr{colours_.selected});
+  EXPECT_EQ(AttrAt(15, 13), Attr{kTitleBox});
 
   machine_.PushMouse(MouseEvent::Action::Move, 72, 10);
   machine_.PushMouse(MouseEvent::Action::Release, 72, 10);
   RunUntilInputEnds();
   EXPECT_EQ(AttrAt(80, 25), Attr{colours_.normal});
-  EXPECT_EQ(AttrAt(15, 13), Attr{colours_.selected});
+  EXPECT_EQ(AttrAt(15, 13), Attr{kTitleBox});
 }
 
 }  // namespace
