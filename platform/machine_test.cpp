@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/memory_machine.h"
+#include "platform/names_test.h"
 
 namespace ixen {
 namespace {
@@ -37,12 +38,12 @@ TEST(Machine, KeysSkipMouseChangesAndKeepThemForTheRunLoop) {
   machine.PushKey(kKeyEnter);
   machine.PushKey(kKeyF1);
 
-  EXPECT_EQ(machine.NextKey(), kKeyEnter);
+  EXPECT_EQ(Key{machine.NextKey()}, Key{kKeyEnter});
   const InputEvent press = machine.NextEvent();
   ASSERT_EQ(press.kind, InputEvent::Kind::Mouse);
   EXPECT_EQ(press.mouse, (MouseEvent{Action::Press, 3, 0}));
   EXPECT_EQ(machine.NextEvent().mouse, (MouseEvent{Action::Release, 4, 0}));
-  EXPECT_EQ(machine.NextEvent().key, kKeyF1);
+  EXPECT_EQ(Key{machine.NextEvent().key}, Key{kKeyF1});
 }
 
 TEST(Machine, MouseQueueDropsChangesBeyondSixteen) {
@@ -94,13 +95,13 @@ TEST(Machine, ResizeKeepsTheCellsInsideAndTellsTheHandlerTheOldSize) {
   machine.PushResize(79, 24);
   machine.PushKey(kKeyEnter);
 
-  EXPECT_EQ(machine.NextKey(), kKeyF1);
+  EXPECT_EQ(Key{machine.NextKey()}, Key{kKeyF1});
   EXPECT_EQ(calls, (std::vector<Call>{{80, 25, 100, 30}})) << "a step to the same size is none";
   EXPECT_EQ(machine.FlushCount(), 1);
   EXPECT_EQ(machine.Screen().At(3, 4), (Cell{'y', Attribute(kBlue, kYellow)}));
   EXPECT_EQ(machine.Screen().At(79, 24), (Cell{'x', Attribute(kBlue, kYellow)}));
   EXPECT_EQ(machine.Screen().At(99, 29), Cell{});
-  EXPECT_EQ(machine.NextKey(), kKeyEnter);
+  EXPECT_EQ(Key{machine.NextKey()}, Key{kKeyEnter});
   EXPECT_EQ(calls.back(), (Call{100, 30, 79, 24}));
   EXPECT_EQ(machine.Screen().At(3, 4), (Cell{'y', Attribute(kBlue, kYellow)}));
 }
@@ -113,7 +114,7 @@ TEST(Machine, WindowsBeyondTheLargestGridAreOneSize) {
   machine.PushResize(6000, 3000);
   machine.PushKey(kKeyF1);
 
-  EXPECT_EQ(machine.NextKey(), kKeyF1);
+  EXPECT_EQ(Key{machine.NextKey()}, Key{kKeyF1});
   EXPECT_EQ(calls, 1) << "the grid kept did not change at the second step";
   EXPECT_EQ(machine.Screen().Width(), ScreenBuffer::kMostColumns);
 }
