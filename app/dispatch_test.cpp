@@ -11,23 +11,30 @@ namespace {
 
 using DispatchTest = ProgramTest;
 
+// Keys pressed, and a text of the page they must show.
 struct CommandCase {
   const char* name;
   std::vector<KeyCode> keys;
-  std::string firstRow;  // trailing spaces cut
+  std::string text;
 };
 
 void PrintTo(const CommandCase& command, std::ostream* out) {
   *out << command.name;
 }
 
-class CommandTest : public ProgramTest, public ::testing::WithParamInterface<CommandCase> {};
+class CommandTest : public ProgramTest, public ::testing::WithParamInterface<CommandCase> {
+ protected:
+  void PressTheKeys() {
+    for (const KeyCode key : GetParam().keys)
+      machine_.PushKey(key);
+    RunUntilInputEnds();
+  }
+};
 
+// The text is the page's first row, trailing spaces cut.
 TEST_P(CommandTest, KeysReachTheirPage) {
-  for (const KeyCode key : GetParam().keys)
-    machine_.PushKey(key);
-  RunUntilInputEnds();
-  EXPECT_EQ(Trimmed(Row(10, 5, 75)), GetParam().firstRow);
+  PressTheKeys();
+  EXPECT_EQ(Trimmed(Row(10, 5, 75)), GetParam().text);
   EXPECT_EQ(Row(1).substr(0, 20), "  Menu: Information ");
   EXPECT_EQ(AttrAt(3, 1), Attr{colours_.normal});  // no title highlighted: the menus are closed
 }
@@ -55,23 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every menu entry, chosen by its place in its box, and every status key that shows a page,
 // with the title of the page it must show. The title box is on screen before each.
-struct EntryCase {
-  const char* name;
-  std::vector<KeyCode> keys;
-  std::string title;
-};
-
-void PrintTo(const EntryCase& entry, std::ostream* out) {
-  *out << entry.name;
-}
-
-class EntryTest : public ProgramTest, public ::testing::WithParamInterface<EntryCase> {};
+// The text is the page's title.
+using EntryTest = CommandTest;
 
 TEST_P(EntryTest, ShowsThePageWithItsTitle) {
-  for (const KeyCode key : GetParam().keys)
-    machine_.PushKey(key);
-  RunUntilInputEnds();
-  EXPECT_EQ(TitleLine(), GetParam().title);
+  PressTheKeys();
+  EXPECT_EQ(TitleLine(), GetParam().text);
 }
 
 // The keys that open a box and move down to its entry number `place` (0 is the first), then
@@ -86,28 +82,28 @@ std::vector<KeyCode> Choose(char altLetter, int place) {
 INSTANTIATE_TEST_SUITE_P(
     EveryEntryAndStatusKey, EntryTest,
     ::testing::Values(
-        EntryCase{"IxenInfo", Choose('i', 0), "What is Ixen 2.15?"},
-        EntryCase{"ArdVrel", Choose('i', 1), "Who is Ardlemy Vrel?"},
-        EntryCase{"ClearScreen", Choose('c', 0), ""},
-        EntryCase{"OhmsLawHelp", Choose('o', 0), "What is the Ohms Law?"},
-        EntryCase{"OhmsFindVoltage", Choose('o', 1), "Finding V from I times R"},
-        EntryCase{"OhmsFindCurrent", Choose('o', 2), "Finding I from V divided by R"},
-        EntryCase{"OhmsFindResistance", Choose('o', 3), "Finding R from V divided by I"},
-        EntryCase{"WhatIsThePowerLaw", Choose('p', 0), "What is the Power Law?"},
-        EntryCase{"PowerFindWattage", Choose('p', 1), "Finding P from V times I"},
-        EntryCase{"PowerFindVoltage", Choose('p', 2), "Finding V from P divided by I"},
-        EntryCase{"PowerFindCurrent", Choose('p', 3), "Finding I from P divided by V"},
-        EntryCase{"PeakToPeak", Choose('a', 0), "Finding Rms & Peak from P-P Volts"},
-        EntryCase{"Rms", Choose('a', 1), "Finding the Peak & P-P from Rms"},
-        EntryCase{"Peak", Choose('a', 2), "Finding Rms & P-P from Peak Volts"},
-        EntryCase{"ExplainResonance", Choose('r', 0), "What is the resonant frequency?"},
-        EntryCase{"CalculateResonance", Choose('r', 1), "Finding Resonance from L & C values"},
-        EntryCase{"F2", {kKeyF2}, "What is Ixen 2.15?"},
-        EntryCase{"F3", {kKeyF3}, "Who is Ardlemy Vrel?"},
-        EntryCase{"F4", {kKeyF4}, "What is the Ohms Law?"},
-        EntryCase{"F5", {kKeyF5}, "What is the Power Law?"},
-        EntryCase{"F6", {kKeyF6}, "What is the resonant frequency?"},
-        EntryCase{"Esc", {kKeyEsc}, ""}),
+        CommandCase{"IxenInfo", Choose('i', 0), "What is Ixen 2.15?"},
+        CommandCase{"ArdVrel", Choose('i', 1), "Who is Ardlemy Vrel?"},
+        CommandCase{"ClearScreen", Choose('c', 0), ""},
+        CommandCase{"OhmsLawHelp", Choose('o', 0), "What is the Ohms Law?"},
+        CommandCase{"OhmsFindVoltage", Choose('o', 1), "Finding V from I times R"},
+        CommandCase{"OhmsFindCurrent", Choose('o', 2), "Finding I from V divided by R"},
+        CommandCase{"OhmsFindResistance", Choose('o', 3), "Finding R from V divided by I"},
+        CommandCase{"WhatIsThePowerLaw", Choose('p', 0), "What is the Power Law?"},
+        CommandCase{"PowerFindWattage", Choose('p', 1), "Finding P from V times I"},
+        CommandCase{"PowerFindVoltage", Choose('p', 2), "Finding V from P divided by I"},
+        CommandCase{"PowerFindCurrent", Choose('p', 3), "Finding I from P divided by V"},
+        CommandCase{"PeakToPeak", Choose('a', 0), "Finding Rms & Peak from P-P Volts"},
+        CommandCase{"Rms", Choose('a', 1), "Finding the Peak & P-P from Rms"},
+        CommandCase{"Peak", Choose('a', 2), "Finding Rms & P-P from Peak Volts"},
+        CommandCase{"ExplainResonance", Choose('r', 0), "What is the resonant frequency?"},
+        CommandCase{"CalculateResonance", Choose('r', 1), "Finding Resonance from L & C values"},
+        CommandCase{"F2", {kKeyF2}, "What is Ixen 2.15?"},
+        CommandCase{"F3", {kKeyF3}, "Who is Ardlemy Vrel?"},
+        CommandCase{"F4", {kKeyF4}, "What is the Ohms Law?"},
+        CommandCase{"F5", {kKeyF5}, "What is the Power Law?"},
+        CommandCase{"F6", {kKeyF6}, "What is the resonant frequency?"},
+        CommandCase{"Esc", {kKeyEsc}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DispatchTest, PowerLawLetterWShowsTheExplanationNotTheCalculator) {
