@@ -18,9 +18,13 @@ TEST(TestNames, CellsAttributesAndKeysPrintByName) {
   EXPECT_EQ(PrintToString(Key{kKeyEsc}), "ESC");
   EXPECT_EQ(PrintToString(Key{AltKey('o')}), "Alt+O");
   EXPECT_EQ(PrintToString(Key{AltKey('1')}), "Alt+1");
-  EXPECT_EQ(PrintToString(Key{KeyForChar('x')}), "'x'");
+  EXPECT_EQ(PrintToString(Key{KeyForChar('x')}), "x");
+  EXPECT_EQ(PrintToString(Key{KeyForChar(' ')}), "Space");
   EXPECT_EQ(PrintToString(Key{kKeyEnter}), "Enter");
-  EXPECT_EQ(PrintToString(Key{kKeyUp}), "key 4800");
+  EXPECT_EQ(PrintToString(Key{kKeyUp}), "Up");
+  EXPECT_EQ(PrintToString(Key{CtrlKey('s')}), "Ctrl+S");
+  EXPECT_EQ(PrintToString(Key{0x2B1C}), "key 2B1C");
+  EXPECT_EQ(PrintToString(Key{KeyForChar(0x82)}), "key 0082");
 }
 
 TEST(ScreenBuffer, KeepsAtMostTheLargestGrid) {
