@@ -530,5 +530,55 @@ TEST(Docs, EachFileListsTheMessagesTheProgramWritesAndNoOthers) {
   EXPECT_EQ(manual, TheProgram().messages) << "ixen.1 DIAGNOSTICS";
 }
 
+// The keys of the status items, in order, then Alt with each title's hot letter: the manual's
+// KEYS, IXEN.DOC section 4 and the README's table of keys.
+TEST(Docs, EachFileListsTheStatusKeysAndTheAltLetters) {
+  std::vector<std::string> statusKeys;
+  for (const StatusItem& item : BuildStatusDef().items)
+    statusKeys.push_back(std::string(KeyName(item.key)));
+  std::string altKeys;
+  for (const MenuItem& title : BuildMenuTree().items)
+    altKeys += std::string(altKeys.empty() ? "" : ", ") + "Alt+" + Upper(HotLetter(title.text));
+
+  const std::regex key(R"(F\d+|Esc|ESC)");
+  std::vector<std::string> manual, guide, readme;
+  const Lines& manKeys = ManSection("KEYS");
+  for (std::size_t i = 0; i + 1 < manKeys.size(); ++i) {
+    if (manKeys[i] == ".TP" && std::regex_match(RoffBold(manKeys[i + 1]), key))
+      manual.push_back(RoffBold(manKeys[i + 1]));
+  }
+  std::smatch match;
+  for (const std::string& line : GuideSection("KEYS AND MOUSE")) {
+    const std::string word = Trim(line.substr(0, line.find("  ", 4)));
+    if (line.starts_with("    ") && std::regex_match(word, key)) guide.push_back(word);
+  }
+  for (const std::string& line : ReadLines(IXEN_README)) {
+    if (std::regex_match(line, match, std::regex(R"(\| (F\d+|Esc) \| .*)")))
+      readme.push_back(match[1]);
+  }
+  for (const auto& [listed, where] :
+       {std::pair{manual, "ixen.1 KEYS"}, std::pair{guide, "IXEN.DOC section 4"},
+        std::pair{readme, "README.md"}}) {
+    EXPECT_EQ(listed.size(), statusKeys.size()) << where;
+    for (std::size_t i = 0; i < listed.size() && i < statusKeys.size(); ++i)
+      EXPECT_TRUE(SameKey(listed[i], statusKeys[i]))
+          << where << " lists " << listed[i] << " where the status line has " << statusKeys[i];
+  }
+  std::string manAlt;
+  const std::regex alt(R"(Alt\+\w)");
+  for (const std::string& line : manKeys) {
+    if (line.starts_with(".BR Alt+")) {
+      for (auto it = std::sregex_iterator(line.begin(), line.end(), alt);
+           it != std::sregex_iterator(); ++it)
+        manAlt += (manAlt.empty() ? "" : ", ") + it->str();
+    }
+  }
+  EXPECT_EQ(manAlt, altKeys) << "ixen.1 KEYS";
+  EXPECT_NE(Squeezed(GuideSection("KEYS AND MOUSE")).find(altKeys), std::string::npos)
+      << "IXEN.DOC section 4 should name " << altKeys;
+  EXPECT_NE(Squeezed(ReadLines(IXEN_README)).find("(" + altKeys + ")"), std::string::npos)
+      << "README.md should name " << altKeys;
+}
+
 }  // namespace
 }  // namespace ixen
