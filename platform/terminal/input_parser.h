@@ -47,7 +47,8 @@ class InputParser {
   // decoded as what has come (a lone ESC is the Esc key) once the escape wait has passed; an
   // open paste ends, and an unfinished string sequence is dropped, after the burst's quiet.
   void Quiet(std::chrono::milliseconds idle);
-  // The input has gone quiet for good: everything unfinished ends as above.
+  // The input has gone quiet for good: everything unfinished ends as above. For the tests and
+  // fuzzers, whose input ends; the terminal machine calls Quiet().
   void Timeout();
   // The quiet time after which Quiet() would decide something; none while nothing waits.
   std::optional<std::chrono::milliseconds> Deadline() const;
