@@ -3,7 +3,6 @@
 #include <array>
 
 #include "calculators/calculators.h"
-#include "framework/tilde_text.h"
 #include "pages/pages.h"
 #include "screen/page_frame.h"
 
@@ -64,32 +63,29 @@ constexpr auto kCommands = std::to_array<CommandRow>({
      "resonance"},
 });
 
-// The status line, in order: the label between the tildes names the item's key.
-struct StatusRow {
-  std::string_view text;
+// One item of the status line: its key, the label shown after the key's name, its command.
+struct StatusItemRow {
+  KeyCode key;
+  std::string_view label;
   Command command;
 };
 
-constexpr auto kStatusLine = std::to_array<StatusRow>({
-    {"~F1~ Exit", cmQuit},
-    {"~F2~ Info", cmProgramInfo},
-    {"~F3~ Ard", cmAuthorInfo},
-    {"~F4~ Ohms", cmOhmsLawHelp},
-    {"~F5~ Power", cmPowerLawHelp},
-    {"~F6~ Resonance", cmResonanceHelp},
-    {"~F10~ Menu", cmMenu},
-    {"~ESC~ Clear", cmClearOutput},
+// The status line, in order: each item shows its key's name, then its label.
+constexpr auto kStatusLine = std::to_array<StatusItemRow>({
+    {kKeyF1, "Exit", cmQuit},
+    {kKeyF2, "Info", cmProgramInfo},
+    {kKeyF3, "Ard", cmAuthorInfo},
+    {kKeyF4, "Ohms", cmOhmsLawHelp},
+    {kKeyF5, "Power", cmPowerLawHelp},
+    {kKeyF6, "Resonance", cmResonanceHelp},
+    {kKeyF10, "Menu", cmMenu},
+    {kKeyEsc, "Clear", cmClearOutput},
 });
-
-// The key the item's label names.
-KeyCode KeyOf(const StatusRow& row) {
-  return KeyNamed(MarkedText(row.text));
-}
 
 // The key of the status item that gives the command, or 0.
 KeyCode StatusKeyOf(Command command) {
-  for (const StatusRow& row : kStatusLine) {
-    if (row.command == command) return KeyOf(row);
+  for (const StatusItemRow& row : kStatusLine) {
+    if (row.command == command) return row.key;
   }
   return 0;
 }
@@ -127,8 +123,8 @@ const CommandRow* CalculatorNamed(std::string_view name) {
 
 StatusDef BuildStatusDef() {
   StatusDef def;
-  for (const StatusRow& row : kStatusLine) {
-    def.items.push_back({.text = std::string(row.text), .key = KeyOf(row), .command = row.command});
+  for (const StatusItemRow& row : kStatusLine) {
+    def.items.push_back({.key = row.key, .label = std::string(row.label), .command = row.command});
   }
   return def;
 }

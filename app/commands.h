@@ -29,7 +29,7 @@ std::span<const CommandRow> Commands();
 // The menu bar's submenus, built from the rows. An entry shows the key of the status item
 // that gives its command.
 Menu BuildMenuTree();
-// The eight key items of the status line; each item's key is the one its label names.
+// The eight key items of the status line.
 StatusDef BuildStatusDef();
 // The calculator row of that name, or nullptr.
 const CommandRow* CalculatorNamed(std::string_view name);

@@ -34,8 +34,8 @@ TEST(Commands, EachCodeIsOneRowAndEachStatusItemAKeyAndAHandledCommand) {
     EXPECT_TRUE(row.action != nullptr || row.code == cmQuit) << row.entry << " does nothing";
   }
   for (const StatusItem& item : BuildStatusDef().items) {
-    EXPECT_NE(item.key, 0) << "no key is named " << MarkedText(item.text);
-    EXPECT_TRUE(handled.contains(item.command)) << item.text;
+    EXPECT_NE(KeyName(item.key), "") << "the key of " << item.label << " has no name";
+    EXPECT_TRUE(handled.contains(item.command)) << item.label;
   }
 }
 

@@ -11,25 +11,32 @@ namespace {
 
 using DispatchTest = ProgramTest;
 
+// Keys pressed, and a text of the page they must show.
 struct CommandCase {
   const char* name;
   std::vector<KeyCode> keys;
-  std::string firstRow;  // trailing spaces cut
+  std::string text;
 };
 
 void PrintTo(const CommandCase& command, std::ostream* out) {
   *out << command.name;
 }
 
-class CommandTest : public ProgramTest, public ::testing::WithParamInterface<CommandCase> {};
+class CommandTest : public ProgramTest, public ::testing::WithParamInterface<CommandCase> {
+ protected:
+  void PressTheKeys() {
+    for (const KeyCode key : GetParam().keys)
+      machine_.PushKey(key);
+    RunUntilInputEnds();
+  }
+};
 
+// The text is the page's first row, trailing spaces cut.
 TEST_P(CommandTest, KeysReachTheirPage) {
-  for (const KeyCode key : GetParam().keys)
-    machine_.PushKey(key);
-  RunUntilInputEnds();
-  EXPECT_EQ(Trimmed(Row(10, 5, 75)), GetParam().firstRow);
+  PressTheKeys();
+  EXPECT_EQ(Trimmed(Row(10, 5, 75)), GetParam().text);
   EXPECT_EQ(Row(1).substr(0, 20), "  Menu: Information ");
-  EXPECT_EQ(At(3, 1).attr, 0x70);  // no title highlighted: the menus are closed
+  EXPECT_EQ(AttrAt(3, 1), Attr{colours_.normal});  // no title highlighted: the menus are closed
 }
 
 const std::string kDash = " " + std::string(68, '-');
@@ -53,6 +60,52 @@ INSTANTIATE_TEST_SUITE_P(
                     "                 Finding Resonance from L & C values"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Every menu entry, chosen by its place in its box, and every status key that shows a page,
+// with the title of the page it must show. The title box is on screen before each.
+// The text is the page's title.
+using EntryTest = CommandTest;
+
+TEST_P(EntryTest, ShowsThePageWithItsTitle) {
+  PressTheKeys();
+  EXPECT_EQ(TitleLine(), GetParam().text);
+}
+
+// The keys that open a box and move down to its entry number `place` (0 is the first), then
+// choose it.
+std::vector<KeyCode> Choose(char altLetter, int place) {
+  std::vector<KeyCode> keys = {AltKey(altLetter)};
+  keys.insert(keys.end(), static_cast<std::size_t>(place), kKeyDown);
+  keys.push_back(kKeyEnter);
+  return keys;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryEntryAndStatusKey, EntryTest,
+    ::testing::Values(
+        CommandCase{"IxenInfo", Choose('i', 0), "What is Ixen 2.15?"},
+        CommandCase{"ArdVrel", Choose('i', 1), "Who is Ardlemy Vrel?"},
+        CommandCase{"ClearScreen", Choose('c', 0), ""},
+        CommandCase{"OhmsLawHelp", Choose('o', 0), "What is the Ohms Law?"},
+        CommandCase{"OhmsFindVoltage", Choose('o', 1), "Finding V from I times R"},
+        CommandCase{"OhmsFindCurrent", Choose('o', 2), "Finding I from V divided by R"},
+        CommandCase{"OhmsFindResistance", Choose('o', 3), "Finding R from V divided by I"},
+        CommandCase{"WhatIsThePowerLaw", Choose('p', 0), "What is the Power Law?"},
+        CommandCase{"PowerFindWattage", Choose('p', 1), "Finding P from V times I"},
+        CommandCase{"PowerFindVoltage", Choose('p', 2), "Finding V from P divided by I"},
+        CommandCase{"PowerFindCurrent", Choose('p', 3), "Finding I from P divided by V"},
+        CommandCase{"PeakToPeak", Choose('a', 0), "Finding Rms & Peak from P-P Volts"},
+        CommandCase{"Rms", Choose('a', 1), "Finding the Peak & P-P from Rms"},
+        CommandCase{"Peak", Choose('a', 2), "Finding Rms & P-P from Peak Volts"},
+        CommandCase{"ExplainResonance", Choose('r', 0), "What is the resonant frequency?"},
+        CommandCase{"CalculateResonance", Choose('r', 1), "Finding Resonance from L & C values"},
+        CommandCase{"F2", {kKeyF2}, "What is Ixen 2.15?"},
+        CommandCase{"F3", {kKeyF3}, "Who is Ardlemy Vrel?"},
+        CommandCase{"F4", {kKeyF4}, "What is the Ohms Law?"},
+        CommandCase{"F5", {kKeyF5}, "What is the Power Law?"},
+        CommandCase{"F6", {kKeyF6}, "What is the resonant frequency?"},
+        CommandCase{"Esc", {kKeyEsc}, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(DispatchTest, PowerLawLetterWShowsTheExplanationNotTheCalculator) {
   Keys({AltKey('p'), KeyForChar('W')});
   RunUntilInputEnds();
@@ -69,7 +122,7 @@ TEST_F(DispatchTest, MenusWorkAgainAfterACalculatorAndClicksWaitForTheEntry) {
   // The page ran to the end, then the two clicks cleared the output area.
   for (int row = 9; row <= 24; ++row)
     EXPECT_EQ(Row(row, 5, 75), std::string(71, ' ')) << row;
-  EXPECT_EQ(At(25, 3), (Cell{0xB0, 0x71}));
+  EXPECT_EQ(At(25, 3), (Cell{0xB0, colours_.desktop}));
 }
 
 TEST_F(DispatchTest, KeysDuringAnEntryGoToTheEntryNotTheMenus) {
@@ -77,7 +130,7 @@ TEST_F(DispatchTest, KeysDuringAnEntryGoToTheEntryNotTheMenus) {
   machine_.PushText("2\r3\r");
   RunUntilInputEnds();
   EXPECT_EQ(Row(18, 5, 51), "      The voltage is            6.000000 volts.");
-  EXPECT_EQ(At(43, 2), (Cell{0xB0, 0x71}));
+  EXPECT_EQ(At(43, 2), (Cell{0xB0, colours_.desktop}));
 }
 
 // What the eye sees: a blank shows only its background.
@@ -102,9 +155,10 @@ TEST_F(DispatchTest, EscAfterAPageClearsTheWholeOutputAreaOnly) {
   RunUntilInputEnds();
   for (int row = 9; row <= 24; ++row) {
     EXPECT_EQ(Row(row, 5, 75), std::string(71, ' '));
-    EXPECT_EQ(At(5, row).attr, 0x0E);  // cleared in the signature's yellow on black
+    EXPECT_EQ(AttrAt(5, row),
+              Attr{Attribute(kBlack, kYellow)});  // cleared in the signature's yellow on black
   }
-  EXPECT_EQ(At(4, 12), (Cell{' ', 0x07}));
+  EXPECT_EQ(At(4, 12), (Cell{' ', kPlainAttribute}));
 }
 
 }  // namespace

@@ -10,6 +10,10 @@ namespace ixen {
 namespace {
 
 constexpr std::uint8_t kPattern = 0xB0;
+// The output area after a clear: the title box leaves the console black on black.
+constexpr std::uint8_t kCleared = Attribute(kBlack, kBlack);
+// The title box, black on green, which only a command replaces.
+constexpr std::uint8_t kTitleBox = Attribute(kGreen, kBlack);
 
 using MenusTest = ProgramTest;
 
@@ -17,12 +21,12 @@ TEST_F(MenusTest, StartUpShowsMenuBarDesktopAndStatusLine) {
   EXPECT_EQ(Row(1),
             "  Menu: Information  Controls  Ohms Law  Power Law  AC conversions  Resonance   ");
   for (const int hot : {9, 22, 32, 42, 53, 69})
-    EXPECT_EQ(At(hot, 1).attr, 0x74) << hot;
-  EXPECT_EQ(At(9, 1), (Cell{'I', 0x74}));
-  EXPECT_EQ(At(3, 1), (Cell{'M', 0x70}));
+    EXPECT_EQ(AttrAt(hot, 1), Attr{colours_.hot}) << hot;
+  EXPECT_EQ(At(9, 1), (Cell{'I', colours_.hot}));
+  EXPECT_EQ(At(3, 1), (Cell{'M', colours_.normal}));
   for (int row = 2; row <= 8; ++row) {
     for (int column = 1; column <= 80; ++column) {
-      ASSERT_EQ(At(column, row), (Cell{kPattern, 0x71})) << column << "," << row;
+      ASSERT_EQ(At(column, row), (Cell{kPattern, colours_.desktop})) << column << "," << row;
     }
   }
   EXPECT_EQ(Row(25),
@@ -31,8 +35,8 @@ TEST_F(MenusTest, StartUpShowsMenuBarDesktopAndStatusLine) {
                                                    {37, 38}, {47, 48}, {61, 63}, {71, 73}};
   for (const auto& [first, last] : labels) {
     for (int column = first; column <= last; ++column)
-      EXPECT_EQ(At(column, 25).attr, 0x74);
-    EXPECT_EQ(At(last + 1, 25).attr, 0x70);
+      EXPECT_EQ(AttrAt(column, 25), Attr{colours_.hot});
+    EXPECT_EQ(AttrAt(last + 1, 25), Attr{colours_.normal});
   }
   EXPECT_FALSE(machine_.CursorVisible());
 }
@@ -60,9 +64,9 @@ TEST_P(MenuBoxTest, AltHotLetterOpensTheBoxAsDrawn) {
   RunUntilInputEnds();
 
   for (int column = box.titleFirst; column <= box.titleLast; ++column) {
-    EXPECT_EQ(At(column, 1).attr & 0xF0, 0x20) << column;
+    EXPECT_EQ(ColourName(At(column, 1).attr >> 4), ColourName(colours_.selected >> 4)) << column;
   }
-  EXPECT_EQ(At(box.titleFirst, 1).attr, 0x20);
+  EXPECT_EQ(AttrAt(box.titleFirst, 1), Attr{colours_.selected});
   const int width = box.boxLast - box.boxFirst + 1;
   const int lastRow = 2 + static_cast<int>(box.entries.size()) + 1;
   const std::string line(static_cast<std::size_t>(width - 4), '\xC4');
@@ -71,21 +75,21 @@ TEST_P(MenuBoxTest, AltHotLetterOpensTheBoxAsDrawn) {
   for (std::size_t i = 0; i < box.entries.size(); ++i) {
     const int row = 3 + static_cast<int>(i);
     EXPECT_EQ(Row(row, box.boxFirst, box.boxLast), " \xB3 " + box.entries[i] + " \xB3 ");
-    EXPECT_EQ(At(box.boxFirst + 1, row).attr, 0x70);
-    EXPECT_EQ(At(box.boxFirst + 2, row).attr, i == 0 ? 0x20 : 0x70);
-    EXPECT_EQ(At(box.boxLast - 2, row).attr, i == 0 ? 0x20 : 0x70);
+    EXPECT_EQ(AttrAt(box.boxFirst + 1, row), Attr{colours_.normal});
+    EXPECT_EQ(AttrAt(box.boxFirst + 2, row), Attr{i == 0 ? colours_.selected : colours_.normal});
+    EXPECT_EQ(AttrAt(box.boxLast - 2, row), Attr{i == 0 ? colours_.selected : colours_.normal});
   }
   // The shadow: two columns to the right and one row below, characters kept.
   for (int row = 3; row <= lastRow + 1; ++row) {
     for (int column = box.boxFirst + 2; column <= box.boxLast + 2 && column <= 80; ++column) {
       if (row <= lastRow && column <= box.boxLast) continue;
-      EXPECT_EQ(At(column, row), (Cell{kPattern, 0x08})) << column << "," << row;
+      EXPECT_EQ(At(column, row), (Cell{kPattern, *colours_.shadow})) << column << "," << row;
     }
   }
   if (box.boxFirst > 1) {
-    EXPECT_EQ(At(box.boxFirst - 1, 3), (Cell{kPattern, 0x71}));
+    EXPECT_EQ(At(box.boxFirst - 1, 3), (Cell{kPattern, colours_.desktop}));
   }
-  EXPECT_EQ(At(box.boxFirst + 1, lastRow + 1), (Cell{kPattern, 0x71}));
+  EXPECT_EQ(At(box.boxFirst + 1, lastRow + 1), (Cell{kPattern, colours_.desktop}));
   EXPECT_EQ(Row(9), std::string(80, ' '));
 }
 
@@ -120,9 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MenusTest, HotLettersAreRedInBoxesAndOnTheHighlight) {
   Keys({AltKey('p')});
   RunUntilInputEnds();
-  EXPECT_EQ(At(43, 3), (Cell{'W', 0x24}));
-  EXPECT_EQ(At(48, 4), (Cell{'W', 0x74}));
-  EXPECT_EQ(At(44, 3), (Cell{'h', 0x20}));
+  EXPECT_EQ(At(43, 3), (Cell{'W', colours_.selectedHot}));
+  EXPECT_EQ(At(48, 4), (Cell{'W', colours_.hot}));
+  EXPECT_EQ(At(44, 3), (Cell{'h', colours_.selected}));
 }
 
 TEST_F(MenusTest, OpeningAndClosingEveryMenuLeavesTheLowerScreenAlone) {
@@ -150,23 +154,23 @@ TEST_F(MenusTest, ArrowsMoveAndWrapAndAMenuRemembersItsHighlight) {
   Keys({AltKey('o'), kKeyUp, kKeyUp, kKeyF10, kKeyF10, kKeyDown});
   RunUntilInputEnds();
   // Up twice from the first entry wraps to the last, then one up: "Find Current".
-  EXPECT_EQ(At(32, 5).attr, 0x20);
-  EXPECT_EQ(At(32, 3).attr, 0x70);
+  EXPECT_EQ(AttrAt(32, 5), Attr{colours_.selected});
+  EXPECT_EQ(AttrAt(32, 3), Attr{colours_.normal});
 }
 
 TEST_F(MenusTest, LeftAndRightSwitchBoxesAndWrapAroundTheBar) {
   Keys({AltKey('i'), kKeyLeft});
   RunUntilInputEnds();
   EXPECT_EQ(Row(3, 54, 80), " \xB3 Explain Resonance  F6 \xB3 ");
-  EXPECT_EQ(At(2, 3), (Cell{kPattern, 0x71}));
+  EXPECT_EQ(At(2, 3), (Cell{kPattern, colours_.desktop}));
 }
 
 TEST_F(MenusTest, F10ActivatesTheBarWithoutABox) {
   Keys({kKeyF10, kKeyRight, kKeyRight});
   RunUntilInputEnds();
-  EXPECT_EQ(At(31, 1).attr, 0x20);
-  EXPECT_EQ(At(21, 1).attr, 0x70);
-  EXPECT_EQ(At(30, 2), (Cell{kPattern, 0x71}));
+  EXPECT_EQ(AttrAt(31, 1), Attr{colours_.selected});
+  EXPECT_EQ(AttrAt(21, 1), Attr{colours_.normal});
+  EXPECT_EQ(At(30, 2), (Cell{kPattern, colours_.desktop}));
 }
 
 TEST_F(MenusTest, EscWithAMenuOpenClosesItAndClearsTheWindow) {
@@ -176,12 +180,12 @@ TEST_F(MenusTest, EscWithAMenuOpenClosesItAndClearsTheWindow) {
     for (const KeyCode key : keys)
       machine_.PushKey(key);
     RunUntilInputEnds();
-    EXPECT_EQ(At(15, 13), (Cell{' ', 0x00}));
-    EXPECT_EQ(At(20, 14), (Cell{' ', 0x00}));
+    EXPECT_EQ(At(15, 13), (Cell{' ', kCleared}));
+    EXPECT_EQ(At(20, 14), (Cell{' ', kCleared}));
     EXPECT_EQ(Row(1),
               "  Menu: Information  Controls  Ohms Law  Power Law  AC conversions  Resonance   ");
-    EXPECT_EQ(At(41, 1).attr, 0x70);
-    EXPECT_EQ(At(41, 3), (Cell{kPattern, 0x71}));
+    EXPECT_EQ(AttrAt(41, 1), Attr{colours_.normal});
+    EXPECT_EQ(At(41, 3), (Cell{kPattern, colours_.desktop}));
   }
 }
 
@@ -203,14 +207,14 @@ TEST_F(MenusTest, QuitEndsTheRunFromKeysAndMenus) {
 TEST_F(MenusTest, ClearScreenEntryByLetterAndByMouse) {
   Keys({AltKey('c'), KeyForChar('C')});
   RunUntilInputEnds();
-  EXPECT_EQ(At(15, 13), (Cell{' ', 0x00}));
+  EXPECT_EQ(At(15, 13), (Cell{' ', kCleared}));
 
   ShowTitleBox();
   Click(25, 1);  // the Controls title opens its box
   Click(25, 3);  // Clear Screen
   RunUntilInputEnds();
-  EXPECT_EQ(At(15, 13), (Cell{' ', 0x00}));
-  EXPECT_EQ(At(25, 3), (Cell{kPattern, 0x71}));
+  EXPECT_EQ(At(15, 13), (Cell{' ', kCleared}));
+  EXPECT_EQ(At(25, 3), (Cell{kPattern, colours_.desktop}));
 }
 
 TEST_F(MenusTest, MouseDragAcrossTitlesAndReleaseOnAnEntryChoosesIt) {
@@ -232,23 +236,23 @@ TEST_F(MenusTest, StatusItemsReactToClicksOnTheirCellsIncludingTheBlanks) {
   // Column 70 is the blank before "ESC Clear".
   Click(70, 25);
   RunUntilInputEnds();
-  EXPECT_EQ(At(15, 13), (Cell{' ', 0x00}));
+  EXPECT_EQ(At(15, 13), (Cell{' ', kCleared}));
 }
 
 TEST_F(MenusTest, StatusItemIsHighlightedWhileHeldAndActsOnlyOnRelease) {
   machine_.PushMouse(MouseEvent::Action::Press, 0, 24);
   machine_.PushMouse(MouseEvent::Action::Move, 72, 24);
   RunUntilInputEnds();
-  EXPECT_EQ(At(71, 25), (Cell{'E', 0x24}));
-  EXPECT_EQ(At(80, 25).attr, 0x20);
-  EXPECT_EQ(At(2, 25).attr, 0x74);
-  EXPECT_EQ(At(15, 13).attr, 0x20);
+  EXPECT_EQ(At(71, 25), (Cell{'E', colours_.selectedHot}));
+  EXPECT_EQ(AttrAt(80, 25), Attr{colours_.selected});
+  EXPECT_EQ(AttrAt(2, 25), Attr{colours_.hot});
+  EXPECT_EQ(AttrAt(15, 13), Attr{kTitleBox});
 
   machine_.PushMouse(MouseEvent::Action::Move, 72, 10);
   machine_.PushMouse(MouseEvent::Action::Release, 72, 10);
   RunUntilInputEnds();
-  EXPECT_EQ(At(80, 25).attr, 0x70);
-  EXPECT_EQ(At(15, 13).attr, 0x20);
+  EXPECT_EQ(AttrAt(80, 25), Attr{colours_.normal});
+  EXPECT_EQ(AttrAt(15, 13), Attr{kTitleBox});
 }
 
 }  // namespace

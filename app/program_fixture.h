@@ -8,7 +8,9 @@
 
 #include "app/formula_app.h"
 #include "console/console.h"
+#include "framework/colour_set.h"
 #include "platform/memory_machine.h"
+#include "platform/names_test.h"
 #include "screen/page_frame.h"
 #include "screen/title_box.h"
 
@@ -47,8 +49,21 @@ class ProgramTest : public ::testing::Test {
   }
 
   Cell At(int column, int row) const { return machine_.Screen().At(column - 1, row - 1); }
+  Attr AttrAt(int column, int row) const { return {At(column, row).attr}; }
   std::string Row(int row, int first = 1, int last = 80) const {
     return machine_.Screen().Text(row - 1, first - 1, last - 1);
+  }
+  // The first row of the output area with a letter on it, trimmed: a page's title, or "" when
+  // the area is blank.
+  std::string TitleLine() const {
+    for (int row = 9; row <= 24; ++row) {
+      std::string text = Trimmed(Row(row, 5, 75));
+      if (text.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") !=
+          std::string::npos) {
+        return text.substr(text.find_first_not_of(' '));
+      }
+    }
+    return "";
   }
   std::vector<Cell> Snapshot() const {
     std::vector<Cell> cells;
@@ -60,6 +75,8 @@ class ProgramTest : public ::testing::Test {
   }
 
   MemoryMachine machine_;
+  // The framework's colours on this colour screen.
+  const ColourSet& colours_ = ColourSetFor(VideoMode::Colour);
   Console console_{machine_};
   std::optional<FormulaApp> app_;
 };

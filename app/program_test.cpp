@@ -10,7 +10,7 @@ namespace {
 bool ScreenIsBlank(const ScreenBuffer& screen) {
   for (int y = 0; y < screen.Height(); ++y) {
     for (int x = 0; x < screen.Width(); ++x) {
-      if (screen.At(x, y) != Cell{' ', 0x07}) return false;
+      if (screen.At(x, y) != Cell{' ', kPlainAttribute}) return false;
     }
   }
   return true;

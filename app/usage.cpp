@@ -3,7 +3,7 @@
 #include "app/commands.h"
 #include "console/fixed_format.h"
 #include "framework/tilde_text.h"
-#include "screen/page_frame.h"
+#include "screen/version.h"
 
 namespace ixen {
 namespace {

@@ -41,8 +41,8 @@ TEST(Frames, FileKeepsEveryByteAndCutFileFails) {
 
 TEST(FrameMatch, ScreenMatchesOnlyWhenGlyphsAndColoursAgree) {
   ScreenBuffer buffer(4, 1);
-  buffer.Put(0, 0, {0xB0, 0x71});  // light shade, blue on light grey
-  buffer.Put(1, 0, {'A', 0x0E});   // yellow on black
+  buffer.Put(0, 0, {0xB0, Attribute(kLightGrey, kBlue)});  // light shade, blue on light grey
+  buffer.Put(1, 0, {'A', Attribute(kBlack, kYellow)});     // yellow on black
   const Frame frame = FrameOf(buffer, false);
   VtScreen screen(4, 1);
   screen.Feed("\033[34;47m\xe2\x96\x91\033[93;40mA\033[37m  ");
@@ -53,7 +53,7 @@ TEST(FrameMatch, ScreenMatchesOnlyWhenGlyphsAndColoursAgree) {
 
 TEST(FrameMatch, SpaceIgnoresForegroundButNotBackground) {
   ScreenBuffer buffer(1, 1);
-  buffer.Put(0, 0, {' ', 0x07});
+  buffer.Put(0, 0, {' ', kPlainAttribute});
   const Frame frame = FrameOf(buffer, false);
   VtScreen screen(1, 1);
   screen.Feed("\033[31;40m \r");

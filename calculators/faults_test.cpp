@@ -28,7 +28,7 @@ Line Faulty(const std::string& label, const std::string& fault) {
   return {{label, kGrey}, {fault, kLightRed}};
 }
 
-const Line kShortClosing = {{"      Menus now enabled.", 6}};
+const Line kShortClosing = {{"      Menus now enabled.", kBrown}};
 const Line kLongClosing = {{"    Menus are now enabled.  Please continue or exit.", kYellow}};
 
 const std::vector<Tone> kOneTone = {{0, 799}, {50, 0}};
@@ -73,7 +73,7 @@ TEST(FaultsTest, AResultThatCannotBeComputedIsNamedInLightRed) {
        "1e4932\r",
        {{11, Faulty(kPeak, kOutOfRange)},
         {12, Faulty(kPeakToPeak, kOutOfRange)},
-        {14, {{"    Menus are now enabled.", 9}}}},
+        {14, {{"    Menus are now enabled.", kLightBlue}}}},
        kTwoTones},
       {ConvertFromRms,
        "8e4931\r",

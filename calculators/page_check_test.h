@@ -49,8 +49,8 @@ class CueWatchingMachine : public MemoryMachine {
 // left magenta as the foreground: every cell the calculator clears or writes shows.
 class PageCheck {
  public:
-  static constexpr Cell kMarker{'#', 0x1E};
-  static constexpr std::uint8_t kCleared = 0x05;
+  static constexpr Cell kMarker{'#', Attribute(kBlue, kYellow)};
+  static constexpr std::uint8_t kCleared = Attribute(kBlack, kMagenta);
   static constexpr int kRows = 16;
   static constexpr int kColumns = 71;
 
@@ -125,10 +125,9 @@ class PageCheck {
     for (int column = 1; column <= kColumns; ++column) {
       const Cell got = screen.At(OutputArea.left - 2 + column, y);
       if (got != want[column - 1]) {
-        return "row " + std::to_string(row) + " column " + std::to_string(column) + ": '" +
-               static_cast<char>(got.ch) + "' " + std::to_string(got.attr) + " instead of '" +
-               static_cast<char>(want[column - 1].ch) + "' " +
-               std::to_string(want[column - 1].attr) + " in \"" + RowText(screen, row) + "\"";
+        return "row " + std::to_string(row) + " column " + std::to_string(column) + ": " +
+               testing::PrintToString(got) + " instead of " +
+               testing::PrintToString(want[column - 1]) + " in \"" + RowText(screen, row) + "\"";
       }
     }
     return "";

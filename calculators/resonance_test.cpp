@@ -14,8 +14,8 @@ using Tone = MemoryMachine::Tone;
 std::vector<Line> ResonancePage(const std::string& inductance, const std::string& capacitance,
                                 const Line& frequency) {
   return {{},
-          {{"                 Finding Resonance from L & C values", 12}},
-          {{"                 ===================================", 4}},
+          {{"                 Finding Resonance from L & C values", kLightRed}},
+          {{"                 ===================================", kRed}},
           {},
           {{"            Note:  Menus are disabled during data entry.", kYellow}},
           {},
@@ -51,7 +51,7 @@ TEST(ResonanceTest, WritesTheFrequencyWithTwoPiAsTheDecimalConstant) {
     // The closing line's end scrolls the area by one row, in yellow.
     check.ExpectPage(ResonancePage(c.inductance, c.capacitance, frequency), kYellow, 3);
     EXPECT_EQ(check.TheConsole().Attribute(), kGrey);
-    EXPECT_EQ(PageColour, 12);
+    EXPECT_EQ(PageColour, kLightRed);
     EXPECT_EQ(check.Machine().Tones(), (std::vector<Tone>{{0, 799}, {50, 0}}));
   }
 }

@@ -32,7 +32,7 @@ const std::string kResistance = "      Input the resistance in ohms:  ";
 const std::string kPower = "      Input the power in watts:  ";
 
 const TwoEntryTexts kVoltageFromIR{SolveVoltageFromIR,
-                                   10,
+                                   kLightGreen,
                                    "                 Finding V from I times R         ",
                                    kTimes,
                                    kCurrent,
@@ -40,7 +40,7 @@ const TwoEntryTexts kVoltageFromIR{SolveVoltageFromIR,
                                    "      The voltage is ",
                                    " volts."};
 const TwoEntryTexts kCurrentFromVR{SolveCurrentFromVR,
-                                   11,
+                                   kLightCyan,
                                    "                 Finding I from V divided by R         ",
                                    kOhmsDivided,
                                    kVoltage,
@@ -48,7 +48,7 @@ const TwoEntryTexts kCurrentFromVR{SolveCurrentFromVR,
                                    "      The current is ",
                                    " amps."};
 const TwoEntryTexts kResistanceFromVI{SolveResistanceFromVI,
-                                      13,
+                                      kLightMagenta,
                                       "                 Finding R from V divided by I         ",
                                       kOhmsDivided,
                                       kVoltage,
@@ -56,7 +56,7 @@ const TwoEntryTexts kResistanceFromVI{SolveResistanceFromVI,
                                       "      The resistance is ",
                                       " ohms."};
 const TwoEntryTexts kWattageFromVI{SolveWattageFromVI,
-                                   10,
+                                   kLightGreen,
                                    "                 Finding P from V times I         ",
                                    kTimes,
                                    kVoltage,
@@ -64,12 +64,12 @@ const TwoEntryTexts kWattageFromVI{SolveWattageFromVI,
                                    "      The wattage is ",
                                    " watts."};
 const TwoEntryTexts kVoltageFromPI{
-    SolveVoltageFromPI,      10,       "                 Finding V from P divided by I    ",
-    kPowerDivided,           kPower,   kCurrent,
+    SolveVoltageFromPI,      kLightGreen, "                 Finding V from P divided by I    ",
+    kPowerDivided,           kPower,      kCurrent,
     "      The voltage is ", " volts."};
 const TwoEntryTexts kCurrentFromPV{
-    SolveCurrentFromPV,      10,      "                 Finding I from P divided by V    ",
-    kPowerDivided,           kPower,  kVoltage,
+    SolveCurrentFromPV,      kLightGreen, "                 Finding I from P divided by V    ",
+    kPowerDivided,           kPower,      kVoltage,
     "      The current is ", " amps."};
 
 // Every row of the page, with the result line given.
@@ -86,7 +86,7 @@ std::vector<Line> TwoEntryPage(const TwoEntryTexts& page, const std::string& fir
           {},
           result,
           {},
-          {{"      Menus now enabled.", 6}}};
+          {{"      Menus now enabled.", kBrown}}};
 }
 
 TEST(TwoEntryCalculatorsTest, WriteTheWholePageWithTheResultOfTheEntriesInTheirOrder) {

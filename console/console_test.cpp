@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/memory_machine.h"
+#include "platform/names_test.h"
 
 namespace ixen {
 namespace {
@@ -33,8 +34,8 @@ class ConsoleTest : public ::testing::Test {
   std::string Row(int row, int first = 1, int last = 80) const {
     return machine_.Screen().Text(row - 1, first - 1, last - 1);
   }
-  std::uint8_t AttrAt(int column, int row) const {
-    return machine_.Screen().At(column - 1, row - 1).attr;
+  Attr AttrAt(int column, int row) const {
+    return {machine_.Screen().At(column - 1, row - 1).attr};
   }
   // Fills the whole screen with a marker so that stray writes show.
   void Mark() {
@@ -44,13 +45,13 @@ class ConsoleTest : public ::testing::Test {
       }
     }
   }
-  static constexpr Cell kMarker{'#', 0x1E};
+  static constexpr Cell kMarker{'#', Attribute(kBlue, kYellow)};
   MemoryMachine machine_;
   Console console_{machine_};
 };
 
 TEST_F(ConsoleTest, StartsWithWholeScreenAndGreyOnBlack) {
-  EXPECT_EQ(console_.Attribute(), 0x07);
+  EXPECT_EQ(Attr{console_.Attribute()}, Attr{kPlainAttribute});
   EXPECT_EQ(console_.WindowLeft(), 1);
   EXPECT_EQ(console_.WindowTop(), 1);
   EXPECT_EQ(console_.WindowRight(), 80);
@@ -94,7 +95,7 @@ TEST_F(ConsoleTest, ClearWindowBlanksOnlyTheWindowInTheCurrentAttribute) {
   for (int y = 1; y <= 25; ++y) {
     for (int x = 1; x <= 80; ++x) {
       const bool inside = x >= 3 && x <= 6 && y >= 2 && y <= 4;
-      const Cell expected = inside ? Cell{' ', 0x47} : kMarker;
+      const Cell expected = inside ? Cell{' ', Attribute(kRed, kLightGrey)} : kMarker;
       ASSERT_EQ(machine_.Screen().At(x - 1, y - 1), expected) << x << "," << y;
     }
   }
@@ -110,8 +111,10 @@ TEST_F(ConsoleTest, ColourRules) {
   };
   // From 07h: each step changes only its own half of the attribute.
   const std::vector<Step> steps = {
-      {false, 2, 0x27}, {true, 0, 0x20},  {true, 14, 0x2E}, {false, 0, 0x0E},
-      {false, 7, 0x7E}, {true, 15, 0x7F}, {false, 1, 0x1F}, {true, 9, 0x19},
+      {false, 2, Attribute(kGreen, kLightGrey)},  {true, 0, Attribute(kGreen, kBlack)},
+      {true, 14, Attribute(kGreen, kYellow)},     {false, 0, Attribute(kBlack, kYellow)},
+      {false, 7, Attribute(kLightGrey, kYellow)}, {true, 15, Attribute(kLightGrey, kWhite)},
+      {false, 1, Attribute(kBlue, kWhite)},       {true, 9, Attribute(kBlue, kLightBlue)},
   };
   for (const Step& step : steps) {
     if (step.foreground) {
@@ -119,11 +122,11 @@ TEST_F(ConsoleTest, ColourRules) {
     } else {
       console_.SetBackground(step.colour);
     }
-    EXPECT_EQ(console_.Attribute(), step.expected)
+    EXPECT_EQ(Attr{console_.Attribute()}, Attr{step.expected})
         << (step.foreground ? "foreground " : "background ") << step.colour;
   }
   console_.Write("z");
-  EXPECT_EQ(AttrAt(1, 1), 0x19);
+  EXPECT_EQ(AttrAt(1, 1), Attr{Attribute(kBlue, kLightBlue)});
 }
 
 TEST_F(ConsoleTest, TextWrapsAtOnceAtTheRightColumn) {
@@ -154,8 +157,8 @@ TEST_F(ConsoleTest, ScrollMovesOnlyTheWindowAndBlanksInTheCurrentAttribute) {
   EXPECT_EQ(Row(2, 3, 6), "r3  ");
   EXPECT_EQ(Row(3, 3, 6), "abcd");
   EXPECT_EQ(Row(4, 3, 6), "ef  ");
-  EXPECT_EQ(AttrAt(5, 4), 0x0E);
-  EXPECT_EQ(AttrAt(3, 2), 0x07);
+  EXPECT_EQ(AttrAt(5, 4), Attr{Attribute(kBlack, kYellow)});
+  EXPECT_EQ(AttrAt(3, 2), Attr{kPlainAttribute});
   EXPECT_EQ(console_.CursorRow(), 3);
   EXPECT_EQ(console_.CursorColumn(), 3);
   for (int y = 1; y <= 25; ++y) {

@@ -4,10 +4,15 @@
 #include <vector>
 
 #include "framework/application.h"
+#include "framework/colour_set.h"
 #include "platform/memory_machine.h"
+#include "platform/names_test.h"
 
 namespace ixen {
 namespace {
+
+const ColourSet& kColour = ColourSetFor(VideoMode::Colour);
+const ColourSet& kMonochrome = ColourSetFor(VideoMode::Monochrome);
 
 constexpr Command cmAlpha = 100;
 constexpr Command cmBeta = 101;
@@ -40,7 +45,7 @@ class TestApp final : public Application {
     Rect r = Extent();
     r.ay = r.by - 1;
     statusLine_ = std::make_unique<StatusLine>(
-        r, StatusDef{.items = {{"~F1~ Quit", kKeyF1, cmQuit}, {"~F2~ Beta", kKeyF2, cmBeta}}});
+        r, StatusDef{.items = {{kKeyF1, "Quit", cmQuit}, {kKeyF2, "Beta", cmBeta}}});
   }
 
   bool MenuBarActive() const { return menuBar_->Active(); }
@@ -74,13 +79,13 @@ TEST(Application, ConstructionDrawsBarDesktopAndStatusLineWithTheCursorHidden) {
   AppRun run(80, 30);
   const ScreenBuffer& s = run.machine.Screen();
   EXPECT_EQ(s.Text(0, 0, 15), "  Ab  Wide  Zed ");
-  EXPECT_EQ(run.At(2, 0), (Cell{'A', 0x74}));
-  EXPECT_EQ(run.At(3, 0), (Cell{'b', 0x70}));
-  EXPECT_EQ(run.At(79, 0), (Cell{' ', 0x70}));
+  EXPECT_EQ(run.At(2, 0), (Cell{'A', kColour.hot}));
+  EXPECT_EQ(run.At(3, 0), (Cell{'b', kColour.normal}));
+  EXPECT_EQ(run.At(79, 0), (Cell{' ', kColour.normal}));
   for (int y = 1; y <= 28; ++y)
-    EXPECT_EQ(run.At(40, y), (Cell{0xB0, 0x71})) << y;
+    EXPECT_EQ(run.At(40, y), (Cell{0xB0, kColour.desktop})) << y;
   EXPECT_EQ(s.Text(29, 0, 19), " F1 Quit  F2 Beta   ");
-  EXPECT_EQ(run.At(1, 29), (Cell{'F', 0x74}));
+  EXPECT_EQ(run.At(1, 29), (Cell{'F', kColour.hot}));
   EXPECT_FALSE(run.machine.CursorVisible());
 }
 
@@ -91,26 +96,26 @@ TEST(Application, MenuBoxIsAtLeastTenWideAndCastsAShadow) {
   // Title "Ab" at cells 1-4; box from column 0, 10 wide, 3 rows.
   EXPECT_EQ(run.machine.Screen().Text(1, 0, 9), " \xDA\xC4\xC4\xC4\xC4\xC4\xC4\xBF ");
   EXPECT_EQ(run.machine.Screen().Text(2, 0, 9), " \xB3 X    \xB3 ");
-  EXPECT_EQ(run.At(3, 2), (Cell{'X', 0x24}));
-  EXPECT_EQ(run.At(10, 2), (Cell{0xB0, 0x08}));
-  EXPECT_EQ(run.At(11, 4), (Cell{0xB0, 0x08}));
-  EXPECT_EQ(run.At(1, 4), (Cell{0xB0, 0x71}));
-  EXPECT_EQ(run.At(12, 2), (Cell{0xB0, 0x71}));
+  EXPECT_EQ(run.At(3, 2), (Cell{'X', kColour.selectedHot}));
+  EXPECT_EQ(run.At(10, 2), (Cell{0xB0, *kColour.shadow}));
+  EXPECT_EQ(run.At(11, 4), (Cell{0xB0, *kColour.shadow}));
+  EXPECT_EQ(run.At(1, 4), (Cell{0xB0, kColour.desktop}));
+  EXPECT_EQ(run.At(12, 2), (Cell{0xB0, kColour.desktop}));
 }
 
 TEST(Application, ShadowMovesOneColumnOnTallScreensAndIsAbsentInMonochrome) {
   AppRun tall(80, 30);
   tall.machine.PushKey(AltKey('a'));
   tall.UntilInputEnds();
-  EXPECT_EQ(tall.At(10, 2).attr, 0x08);
-  EXPECT_EQ(tall.At(11, 2).attr, 0x71);
+  EXPECT_EQ(Attr{tall.At(10, 2).attr}, Attr{*kColour.shadow});
+  EXPECT_EQ(Attr{tall.At(11, 2).attr}, Attr{kColour.desktop});
 
   AppRun mono(80, 25, VideoMode::Monochrome);
   mono.machine.PushKey(AltKey('a'));
   mono.UntilInputEnds();
-  EXPECT_EQ(mono.At(10, 2), (Cell{0xB0, 0x70}));
-  EXPECT_EQ(mono.At(3, 2), (Cell{'X', 0x70}));
-  EXPECT_EQ(mono.At(1, 1), (Cell{0xDA, 0x07}));
+  EXPECT_EQ(mono.At(10, 2), (Cell{0xB0, kMonochrome.desktop}));
+  EXPECT_EQ(mono.At(3, 2), (Cell{'X', kMonochrome.selectedHot}));
+  EXPECT_EQ(mono.At(1, 1), (Cell{0xDA, kMonochrome.normal}));
 }
 
 TEST(Application, TitlesThatDoNotFitAreHiddenAndDoNothing) {
@@ -128,7 +133,7 @@ TEST(Application, BoxAtTheRightEdgeMovesLeftToEndOnTheLastColumn) {
   run.machine.PushKey(AltKey('w'));
   run.UntilInputEnds();
   EXPECT_EQ(run.machine.Screen().Text(3), "\xB0\xB0 \xB3 Long entry  F8 \xB3 ");
-  EXPECT_EQ(run.At(5, 2), (Cell{'B', 0x24}));
+  EXPECT_EQ(run.At(5, 2), (Cell{'B', kColour.selectedHot}));
 }
 
 TEST(Application, MousePressOutsideTheMenusClosesThemWithoutACommand) {
@@ -139,8 +144,8 @@ TEST(Application, MousePressOutsideTheMenusClosesThemWithoutACommand) {
   run.machine.PushMouse(MouseEvent::Action::Release, 40, 12);
   run.UntilInputEnds();
   EXPECT_TRUE(run.app->commands.empty());
-  EXPECT_EQ(run.At(7, 0).attr, 0x70);
-  EXPECT_EQ(run.At(6, 1), (Cell{0xB0, 0x71}));
+  EXPECT_EQ(Attr{run.At(7, 0).attr}, Attr{kColour.normal});
+  EXPECT_EQ(run.At(6, 1), (Cell{0xB0, kColour.desktop}));
 }
 
 // The status line tracks the press, its item highlighted, and when the press chooses no
@@ -151,16 +156,17 @@ TEST(Application, StatusLinePressReleasedElsewhereClosesTheMenus) {
   run.machine.PushMouse(MouseEvent::Action::Release, 7, 0);
   run.machine.PushMouse(MouseEvent::Action::Press, 3, 24);
   run.UntilInputEnds();
-  EXPECT_EQ(run.At(3, 24).attr, 0x20) << "the item under the button is highlighted";
+  EXPECT_EQ(Attr{run.At(3, 24).attr}, Attr{kColour.selected})
+      << "the item under the button is highlighted";
   EXPECT_EQ(run.At(7, 2).ch, 'B') << "the box stays open while the button is held";
   run.machine.PushMouse(MouseEvent::Action::Move, 40, 12);
   run.machine.PushMouse(MouseEvent::Action::Release, 40, 12);
   run.UntilInputEnds();
   EXPECT_TRUE(run.app->commands.empty());
   EXPECT_FALSE(run.app->MenuBarActive());
-  EXPECT_EQ(run.At(7, 0).attr, 0x70);
-  EXPECT_EQ(run.At(7, 2), (Cell{0xB0, 0x71}));
-  EXPECT_EQ(run.At(3, 24).attr, 0x70);
+  EXPECT_EQ(Attr{run.At(7, 0).attr}, Attr{kColour.normal});
+  EXPECT_EQ(run.At(7, 2), (Cell{0xB0, kColour.desktop}));
+  EXPECT_EQ(Attr{run.At(3, 24).attr}, Attr{kColour.normal});
 }
 
 TEST(Application, DestructionClearsTheScreenAndShowsTheCursor) {
@@ -170,7 +176,7 @@ TEST(Application, DestructionClearsTheScreenAndShowsTheCursor) {
   run.app.reset();
   for (int y = 0; y < 25; ++y)
     EXPECT_EQ(run.machine.Screen().Text(y), std::string(80, ' '));
-  EXPECT_EQ(run.At(0, 0).attr, 0x07);
+  EXPECT_EQ(Attr{run.At(0, 0).attr}, Attr{kPlainAttribute});
   EXPECT_TRUE(run.machine.CursorVisible());
 }
 

@@ -21,7 +21,7 @@ class ItemRow {
 
   ItemRow(int firstX, int rightEdge, const std::vector<std::string>& texts);
 
-  // The texts of menu entries or status items, in order.
+  // The texts of menu entries, in order.
   template <class Item>
   static std::vector<std::string> TextsOf(const std::vector<Item>& items) {
     std::vector<std::string> texts;

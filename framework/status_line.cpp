@@ -1,11 +1,23 @@
 #include "framework/status_line.h"
 
 namespace ixen {
+namespace {
+
+std::vector<std::string> TextsOf(const std::vector<StatusItem>& items) {
+  std::vector<std::string> texts;
+  for (const StatusItem& item : items)
+    texts.push_back(StatusText(item));
+  return texts;
+}
+
+}  // namespace
+
+std::string StatusText(const StatusItem& item) {
+  return "~" + std::string(KeyName(item.key)) + "~ " + item.label;
+}
 
 StatusLine::StatusLine(const Rect& bounds, StatusDef def)
-    : View(bounds),
-      def_(std::move(def)),
-      row_(bounds.ax, bounds.bx, ItemRow::TextsOf(def_.items)) {}
+    : View(bounds), def_(std::move(def)), row_(bounds.ax, bounds.bx, TextsOf(def_.items)) {}
 
 void StatusLine::Draw() {
   const Rect& b = Bounds();
@@ -18,7 +30,7 @@ void StatusLine::Draw() {
 
 void StatusLine::ChangeBounds(const Rect& bounds) {
   View::ChangeBounds(bounds);
-  row_ = ItemRow(bounds.ax, bounds.bx, ItemRow::TextsOf(def_.items));
+  row_ = ItemRow(bounds.ax, bounds.bx, TextsOf(def_.items));
 }
 
 void StatusLine::Preview(Event& event) {

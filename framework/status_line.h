@@ -9,11 +9,15 @@
 
 namespace ixen {
 
+// A key item: shown as its key's name, in the hot colour, then its label ("F1 Exit").
 struct StatusItem {
-  std::string text;  // key label between tildes
   KeyCode key = 0;
+  std::string label;
   Command command = 0;
 };
+
+// The item as a tilde text, its key's name marked: "~F1~ Exit".
+std::string StatusText(const StatusItem& item);
 
 // The items shown, the same for every help context.
 struct StatusDef {

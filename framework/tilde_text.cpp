@@ -18,14 +18,6 @@ char HotLetter(std::string_view text) {
   return static_cast<char>(std::tolower(static_cast<unsigned char>(text[tilde + 1])));
 }
 
-std::string_view MarkedText(std::string_view text) {
-  const auto open = text.find('~');
-  if (open == std::string_view::npos) return {};
-  const auto close = text.find('~', open + 1);
-  if (close == std::string_view::npos) return {};
-  return text.substr(open + 1, close - open - 1);
-}
-
 int DrawTildeText(ScreenBuffer& screen, int x, int y, std::string_view text, std::uint8_t attr,
                   std::uint8_t hotAttr) {
   bool hot = false;

@@ -14,8 +14,6 @@ namespace ixen {
 std::string VisibleText(std::string_view text);
 // The hot letter in lower case, or 0 when the text has none.
 char HotLetter(std::string_view text);
-// The part between the two tildes ("F4" of "~F4~ Ohms"), or "" when the text has none.
-std::string_view MarkedText(std::string_view text);
 // Draws the visible text from (x, y); the marked part takes hotAttr. Returns the next column.
 int DrawTildeText(ScreenBuffer& screen, int x, int y, std::string_view text, std::uint8_t attr,
                   std::uint8_t hotAttr);

@@ -3,6 +3,7 @@
 #include "console/console.h"
 #include "console/fixed_format.h"
 #include "screen/page_frame.h"
+#include "screen/version.h"
 
 namespace ixen {
 namespace {

@@ -18,7 +18,7 @@
 namespace ixen {
 namespace {
 
-constexpr Cell kMarker{'#', 0x1E};
+constexpr Cell kMarker{'#', Attribute(kBlue, kYellow)};
 
 const std::string kDash = " " + std::string(68, '-');
 const std::string kBlank(69, ' ');
@@ -51,11 +51,11 @@ struct Page {
 
 std::vector<Row> AuthorRows() {
   std::vector<Row> rows = {
-      {7, "  Who is Ardlemy Vrel?                                               "},
-      {7, kBlank},
+      {kLightGrey, "  Who is Ardlemy Vrel?                                               "},
+      {kLightGrey, kBlank},
   };
   for (const std::string_view line : kAuthorBiography) {
-    rows.push_back({7, std::string(line)});
+    rows.push_back({kLightGrey, std::string(line)});
   }
   return rows;
 }
@@ -65,86 +65,86 @@ const std::vector<Page>& Pages() {
       {"program",
        ShowProgramInfo,
        {
-           {7, "  What is Ixen 2.15?                                                 "},
-           {7, kBlank},
-           {7, "  It is a program by Ardlemy Vrel.  It is designed to be an aid to   "},
-           {7, "  electronic technicians, electronics students and electrical        "},
-           {7, "  engineers who need to check their own calculations quickly.        "},
-           {7, kBlank},
-           {7, kBlank},
-           {7, "  What does it do?                                                   "},
-           {7, kBlank},
-           {7, "  It frees the user from repetitive calculations for many equations  "},
-           {7, "  in electronics and related sciences.  This version includes the    "},
-           {7, "  equations that are listed in the IXEN.DOC file.                    "},
+           {kLightGrey, "  What is Ixen 2.15?                                                 "},
+           {kLightGrey, kBlank},
+           {kLightGrey, "  It is a program by Ardlemy Vrel.  It is designed to be an aid to   "},
+           {kLightGrey, "  electronic technicians, electronics students and electrical        "},
+           {kLightGrey, "  engineers who need to check their own calculations quickly.        "},
+           {kLightGrey, kBlank},
+           {kLightGrey, kBlank},
+           {kLightGrey, "  What does it do?                                                   "},
+           {kLightGrey, kBlank},
+           {kLightGrey, "  It frees the user from repetitive calculations for many equations  "},
+           {kLightGrey, "  in electronics and related sciences.  This version includes the    "},
+           {kLightGrey, "  equations that are listed in the IXEN.DOC file.                    "},
        },
        14,
        1,
-       0x07,
+       kPlainAttribute,
        {}},
-      {"author", ShowAuthorInfo, AuthorRows(), 13, 34, 0x07, {{38, 21}, {5, 22}}},
+      {"author", ShowAuthorInfo, AuthorRows(), 13, 34, kPlainAttribute, {{38, 21}, {5, 22}}},
       {"ohms law",
        ShowOhmsLawHelp,
        {
-           {7, kDash},
-           {9, "  What is the Ohms Law?                                              "},
-           {9, kBlank},
-           {9, "  Ohms Law states that Voltage is equal to the product of the current"},
-           {9, "  and the resistance.  The mathematical expression is V=I*R  where   "},
-           {9, "  V is the voltage, I is the current, and R is the resistance.       "},
-           {9, kDash},
-           {9, kAsteriskQuestion},
-           {9, kBlank},
-           {9, kAsteriskAnswer1},
-           {9, kAsteriskAnswer2},
-           {9, kDash},
-           {14, kSignature},
+           {kLightGrey, kDash},
+           {kLightBlue, "  What is the Ohms Law?                                              "},
+           {kLightBlue, kBlank},
+           {kLightBlue, "  Ohms Law states that Voltage is equal to the product of the current"},
+           {kLightBlue, "  and the resistance.  The mathematical expression is V=I*R  where   "},
+           {kLightBlue, "  V is the voltage, I is the current, and R is the resistance.       "},
+           {kLightBlue, kDash},
+           {kLightBlue, kAsteriskQuestion},
+           {kLightBlue, kBlank},
+           {kLightBlue, kAsteriskAnswer1},
+           {kLightBlue, kAsteriskAnswer2},
+           {kLightBlue, kDash},
+           {kYellow, kSignature},
        },
        15,
        1,
-       0x0E,
+       Attribute(kBlack, kYellow),
        {}},
       {"power law",
        ShowPowerLawHelp,
        {
-           {7, kDash},
-           {14, "  What is the Power Law?                                             "},
-           {14, kBlank},
-           {14, "  The power law states that power is equal to the product of voltage "},
-           {14, "  and current.  The mathematical expression is P=V*I  where P is     "},
-           {14, "  power in watts, V is voltage in volts,  and I is current in amps.  "},
-           {14, kDash},
-           {14, kAsteriskQuestion},
-           {14, kBlank},
-           {14, kAsteriskAnswer1},
-           {14, kAsteriskAnswer2},
-           {14, kDash},
-           {6, kSignature},
+           {kLightGrey, kDash},
+           {kYellow, "  What is the Power Law?                                             "},
+           {kYellow, kBlank},
+           {kYellow, "  The power law states that power is equal to the product of voltage "},
+           {kYellow, "  and current.  The mathematical expression is P=V*I  where P is     "},
+           {kYellow, "  power in watts, V is voltage in volts,  and I is current in amps.  "},
+           {kYellow, kDash},
+           {kYellow, kAsteriskQuestion},
+           {kYellow, kBlank},
+           {kYellow, kAsteriskAnswer1},
+           {kYellow, kAsteriskAnswer2},
+           {kYellow, kDash},
+           {kBrown, kSignature},
        },
        15,
        1,
-       0x06,
+       Attribute(kBlack, kBrown),
        {}},
       {"resonance",
        ShowResonanceHelp,
        {
-           {7, kDash},
-           {9, "  What is the resonant frequency?                                    "},
-           {9, kBlank},
-           {9, "  It is the frequency, at which, the reactance of the inductive (L)  "},
-           {9, "  and capacitive (C) components are equal to each other in magitude. "},
-           {7, kDash},
-           {9, "  What is that in plain terms?                                       "},
-           {9, kBlank},
-           {9, "  This is the frequency at which a tuned circuit amplifier would     "},
-           {9, "  produce its maximum output.  Also, it could be the frequency of    "},
-           {9, "  maximum rejection by a passive filter circuit.                     "},
-           {7, kDash},
-           {14, "  These are Ardlemy Vrel's definitions.    10 October 1991          "},
+           {kLightGrey, kDash},
+           {kLightBlue, "  What is the resonant frequency?                                    "},
+           {kLightBlue, kBlank},
+           {kLightBlue, "  It is the frequency, at which, the reactance of the inductive (L)  "},
+           {kLightBlue, "  and capacitive (C) components are equal to each other in magitude. "},
+           {kLightGrey, kDash},
+           {kLightBlue, "  What is that in plain terms?                                       "},
+           {kLightBlue, kBlank},
+           {kLightBlue, "  This is the frequency at which a tuned circuit amplifier would     "},
+           {kLightBlue, "  produce its maximum output.  Also, it could be the frequency of    "},
+           {kLightBlue, "  maximum rejection by a passive filter circuit.                     "},
+           {kLightGrey, kDash},
+           {kYellow, "  These are Ardlemy Vrel's definitions.    10 October 1991          "},
        },
        15,
        1,
-       0x0E,
+       Attribute(kBlack, kYellow),
        {{73, 22}}},
   };
   return pages;
@@ -175,7 +175,8 @@ Cell Marker(int, int) {
 }
 
 TEST(PagesTest, EachPageWritesItsRowsInTheirColoursWithinTheOutputArea) {
-  constexpr std::uint8_t kBlankAttr = 0x0D;  // a foreground no page uses
+  constexpr std::uint8_t kBlankAttr =
+      Attribute(kBlack, kLightMagenta);  // a foreground no page uses
   for (const Page& page : Pages()) {
     BoundConsole bound;
     bound.Fill(kMarker);
@@ -203,7 +204,7 @@ TEST(PagesTest, EachPageWritesItsRowsInTheirColoursWithinTheOutputArea) {
     EXPECT_EQ(console.WindowBottom(), OutputArea.bottom) << page.name;
     EXPECT_EQ(console.CursorRow(), page.cursorRow) << page.name;
     EXPECT_EQ(console.CursorColumn(), page.cursorColumn) << page.name;
-    EXPECT_EQ(console.Attribute(), page.attr) << page.name;
+    EXPECT_EQ(Attr{console.Attribute()}, Attr{page.attr}) << page.name;
     EXPECT_EQ(PageColour, 7) << page.name;
     EXPECT_TRUE(bound.machine.Tones().empty()) << page.name;
   }
@@ -231,9 +232,10 @@ TEST(PagesTest, APageRightAfterStartUpWipesTheWholeTitleBox) {
     ShowTitleBox();
     page.show();
     const auto startUp = [](int, int row) {
-      return row >= 9 && row <= 24 ? Cell{' ', 0x17} : kMarker;
+      return row >= 9 && row <= 24 ? Cell{' ', Attribute(kBlue, kLightGrey)} : kMarker;
     };
-    EXPECT_EQ(bound.FirstDifference(PageScreen(page, 0x00, startUp)), "") << page.name;
+    EXPECT_EQ(bound.FirstDifference(PageScreen(page, Attribute(kBlack, kBlack), startUp)), "")
+        << page.name;
   }
 }
 

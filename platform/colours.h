@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace ixen {
 
@@ -30,5 +32,10 @@ constexpr std::uint8_t Attribute(std::uint8_t background, std::uint8_t foregroun
 
 // What the screen shows before anything is drawn, and after the program has left it.
 inline constexpr std::uint8_t kPlainAttribute = Attribute(kBlack, kLightGrey);
+
+// A colour's name, "lightgrey"; and an attribute's colours as "fg=red bg=lightgrey", for test
+// messages.
+std::string_view ColourName(std::uint8_t colour);
+std::string AttributeName(std::uint8_t attribute);
 
 }  // namespace ixen

@@ -117,6 +117,39 @@ TEST(Extended, ComparesLikeNumbers) {
   EXPECT_EQ(kExtendedNaN <=> Extended{1}, std::partial_ordering::unordered);
 }
 
+// Equal values, zeros of either sign among them, are neither greater nor less; NaN is neither.
+TEST(Extended, EqualValuesAreNotGreaterAndAreAtMost) {
+  const struct {
+    Extended left, right;
+  } kEqual[] = {{Extended{2}, Extended{2}},
+                {-1.5_ext, -1.5_ext},
+                {Extended{0}, -Extended{0}},
+                {kExtendedDenormMin, kExtendedDenormMin},
+                {kExtendedInfinity, kExtendedInfinity}};
+  for (const auto& c : kEqual) {
+    EXPECT_FALSE(c.left > c.right) << c.left << " > " << c.right;
+    EXPECT_TRUE(c.left <= c.right) << c.left << " <= " << c.right;
+    EXPECT_TRUE(c.left >= c.right) << c.left << " >= " << c.right;
+    EXPECT_FALSE(c.left < c.right) << c.left << " < " << c.right;
+  }
+  EXPECT_FALSE(kExtendedNaN > Extended{1});
+  EXPECT_FALSE(kExtendedNaN <= Extended{1});
+  EXPECT_FALSE(Extended{1} <= kExtendedNaN);
+}
+
+// Negation flips the sign and nothing else, from negative to positive as well.
+TEST(Extended, NegatingANegativeValueGivesItsMagnitude) {
+  for (const Extended value :
+       {-3.25_ext, -kExtendedDenormMin, -kExtendedMax, -kExtendedInfinity, -Extended{0}}) {
+    const Extended negated = -value;
+    EXPECT_FALSE(negated.ToBits().signExponent & 0x8000) << value;
+    ExpectBits(negated, value.Magnitude().ToBits());
+    ExpectBits(-negated, value.ToBits());
+  }
+  EXPECT_EQ(-(-2.5_ext), 2.5_ext);
+  EXPECT_GT(-(-2.5_ext), Extended{0});
+}
+
 // NextAfter walks the patterns in order, across the denormal boundary and into infinity.
 TEST(Extended, NextAfterStepsToTheNeighbour) {
   struct Case {

@@ -59,13 +59,6 @@ std::string_view KeyName(KeyCode key) {
   return {};
 }
 
-KeyCode KeyNamed(std::string_view name) {
-  for (const NamedKey& row : kKeyNames) {
-    if (row.name == name) return row.key;
-  }
-  return 0;
-}
-
 KeyCode KeyForChar(std::uint8_t ch) {
   return static_cast<KeyCode>(ScanCode(static_cast<char>(ch)) << 8 | ch);
 }

@@ -30,9 +30,8 @@ inline constexpr KeyCode kKeyHome = 0x4700;
 inline constexpr KeyCode kKeyEnd = 0x4F00;
 
 // The name a menu box or the status line shows for a key ("F4", "ESC"), or "" for a key
-// without one; and the key of a name, or 0.
+// without one.
 std::string_view KeyName(KeyCode key);
-KeyCode KeyNamed(std::string_view name);
 
 // The key code a US keyboard gives for a character (CP437); characters without a key
 // of their own get scan code 0.

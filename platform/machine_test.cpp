@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/memory_machine.h"
+#include "platform/names_test.h"
 
 namespace ixen {
 namespace {
@@ -21,14 +22,12 @@ TEST(KeyCodes, MatchTheKeyboardTable) {
   EXPECT_EQ(AltKeyLetter(kKeyF1), 0);
 }
 
-TEST(KeyCodes, NamesGoBothWays) {
+TEST(KeyCodes, NamesAreTheOnesBoxesAndTheStatusLineShow) {
   EXPECT_EQ(KeyName(0x3B00), "F1");
   EXPECT_EQ(KeyName(0x4400), "F10");
   EXPECT_EQ(KeyName(0x011B), "ESC");
   EXPECT_EQ(KeyName(kKeyEnter), "");
-  EXPECT_EQ(KeyNamed("F4"), 0x3E00);
-  EXPECT_EQ(KeyNamed("F10"), 0x4400);
-  EXPECT_EQ(KeyNamed("Esc"), 0);
+  EXPECT_EQ(KeyName(kKeyF7), "F7");
 }
 
 TEST(Machine, KeysSkipMouseChangesAndKeepThemForTheRunLoop) {
@@ -39,12 +38,12 @@ TEST(Machine, KeysSkipMouseChangesAndKeepThemForTheRunLoop) {
   machine.PushKey(kKeyEnter);
   machine.PushKey(kKeyF1);
 
-  EXPECT_EQ(machine.NextKey(), kKeyEnter);
+  EXPECT_EQ(Key{machine.NextKey()}, Key{kKeyEnter});
   const InputEvent press = machine.NextEvent();
   ASSERT_EQ(press.kind, InputEvent::Kind::Mouse);
   EXPECT_EQ(press.mouse, (MouseEvent{Action::Press, 3, 0}));
   EXPECT_EQ(machine.NextEvent().mouse, (MouseEvent{Action::Release, 4, 0}));
-  EXPECT_EQ(machine.NextEvent().key, kKeyF1);
+  EXPECT_EQ(Key{machine.NextEvent().key}, Key{kKeyF1});
 }
 
 TEST(Machine, MouseQueueDropsChangesBeyondSixteen) {
@@ -70,18 +69,18 @@ TEST(MemoryMachine, TonesFollowTheVirtualClock) {
 
 TEST(ScreenBuffer, ResizeKeepsTheCellsThatStayInside) {
   ScreenBuffer screen(4, 2);
-  screen.Put(1, 1, {'x', 0x1E});
-  screen.Put(3, 0, {'y', 0x1E});
+  screen.Put(1, 1, {'x', Attribute(kBlue, kYellow)});
+  screen.Put(3, 0, {'y', Attribute(kBlue, kYellow)});
   screen.Resize(3, 3);
-  EXPECT_EQ(screen.At(1, 1), (Cell{'x', 0x1E}));
+  EXPECT_EQ(screen.At(1, 1), (Cell{'x', Attribute(kBlue, kYellow)}));
   EXPECT_EQ(screen.Text(0), "   ");
   EXPECT_EQ(screen.At(2, 2), Cell{});
 }
 
 TEST(Machine, ResizeKeepsTheCellsInsideAndTellsTheHandlerTheOldSize) {
   MemoryMachine machine;
-  machine.Screen().Put(3, 4, {'y', 0x1E});
-  machine.Screen().Put(79, 24, {'x', 0x1E});
+  machine.Screen().Put(3, 4, {'y', Attribute(kBlue, kYellow)});
+  machine.Screen().Put(79, 24, {'x', Attribute(kBlue, kYellow)});
   struct Call {
     int oldWidth, oldHeight, width, height;
     bool operator==(const Call&) const = default;
@@ -96,15 +95,15 @@ TEST(Machine, ResizeKeepsTheCellsInsideAndTellsTheHandlerTheOldSize) {
   machine.PushResize(79, 24);
   machine.PushKey(kKeyEnter);
 
-  EXPECT_EQ(machine.NextKey(), kKeyF1);
+  EXPECT_EQ(Key{machine.NextKey()}, Key{kKeyF1});
   EXPECT_EQ(calls, (std::vector<Call>{{80, 25, 100, 30}})) << "a step to the same size is none";
   EXPECT_EQ(machine.FlushCount(), 1);
-  EXPECT_EQ(machine.Screen().At(3, 4), (Cell{'y', 0x1E}));
-  EXPECT_EQ(machine.Screen().At(79, 24), (Cell{'x', 0x1E}));
+  EXPECT_EQ(machine.Screen().At(3, 4), (Cell{'y', Attribute(kBlue, kYellow)}));
+  EXPECT_EQ(machine.Screen().At(79, 24), (Cell{'x', Attribute(kBlue, kYellow)}));
   EXPECT_EQ(machine.Screen().At(99, 29), Cell{});
-  EXPECT_EQ(machine.NextKey(), kKeyEnter);
+  EXPECT_EQ(Key{machine.NextKey()}, Key{kKeyEnter});
   EXPECT_EQ(calls.back(), (Call{100, 30, 79, 24}));
-  EXPECT_EQ(machine.Screen().At(3, 4), (Cell{'y', 0x1E}));
+  EXPECT_EQ(machine.Screen().At(3, 4), (Cell{'y', Attribute(kBlue, kYellow)}));
 }
 
 TEST(Machine, WindowsBeyondTheLargestGridAreOneSize) {
@@ -115,7 +114,7 @@ TEST(Machine, WindowsBeyondTheLargestGridAreOneSize) {
   machine.PushResize(6000, 3000);
   machine.PushKey(kKeyF1);
 
-  EXPECT_EQ(machine.NextKey(), kKeyF1);
+  EXPECT_EQ(Key{machine.NextKey()}, Key{kKeyF1});
   EXPECT_EQ(calls, 1) << "the grid kept did not change at the second step";
   EXPECT_EQ(machine.Screen().Width(), ScreenBuffer::kMostColumns);
 }

@@ -2,8 +2,20 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 
 namespace ixen {
+
+void PrintTo(const Cell& cell, std::ostream* out) {
+  if (cell.ch >= 0x20 && cell.ch < 0x7F) {
+    *out << '\'' << static_cast<char>(cell.ch) << '\'';
+  } else {
+    char code[8];
+    std::snprintf(code, sizeof code, "0x%02X", cell.ch);
+    *out << code;
+  }
+  *out << ' ' << AttributeName(cell.attr);
+}
 
 ScreenBuffer::ScreenBuffer(int width, int height)
     : width_(std::clamp(width, 0, kMostColumns)),

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ struct Cell {
   std::uint8_t attr = kPlainAttribute;
   friend bool operator==(const Cell&, const Cell&) = default;
 };
+
+// The cell by its character and its colours' names, "'I' fg=red bg=lightgrey" (a character
+// outside printable ASCII by its code, 0xB0), for test messages.
+void PrintTo(const Cell& cell, std::ostream* out);
 
 // The screen as a grid of cells, 0-based. Writes outside the grid are ignored.
 class ScreenBuffer {

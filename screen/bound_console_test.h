@@ -1,10 +1,13 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 
 #include "console/console.h"
 #include "platform/memory_machine.h"
+#include "platform/names_test.h"
 
 namespace ixen {
 
@@ -33,9 +36,8 @@ struct BoundConsole {
         const Cell want = expected(column, row);
         const Cell got = At(column, row);
         if (got != want) {
-          return "column " + std::to_string(column) + " row " + std::to_string(row) + ": '" +
-                 static_cast<char>(got.ch) + "' " + std::to_string(got.attr) + " instead of '" +
-                 static_cast<char>(want.ch) + "' " + std::to_string(want.attr);
+          return "column " + std::to_string(column) + " row " + std::to_string(row) + ": " +
+                 testing::PrintToString(got) + " instead of " + testing::PrintToString(want);
         }
       }
     }

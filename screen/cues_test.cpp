@@ -33,7 +33,7 @@ TEST(CuesTest, TonesOnTheClockAndConsoleStateUntouched) {
     EXPECT_EQ(bound.console.CursorColumn(), 4) << c.name;
     EXPECT_EQ(bound.console.CursorRow(), 1) << c.name;
     EXPECT_EQ(bound.console.WindowLeft(), 5) << c.name;
-    EXPECT_EQ(bound.console.Attribute(), 0x0E) << c.name;
+    EXPECT_EQ(Attr{bound.console.Attribute()}, Attr{Attribute(kBlack, kYellow)}) << c.name;
     EXPECT_EQ(bound.machine.FlushCount(), flushes) << c.name;
   }
 }

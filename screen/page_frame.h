@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "console/console.h"
-#include "platform/extended.h"
 
 namespace ixen {
 
@@ -19,8 +18,6 @@ struct TextWindow {
 inline constexpr TextWindow OutputArea{5, 9, 75, 24};
 // The full-width band that holds the output area; blanked once at start-up.
 inline constexpr TextWindow LowerScreen{1, 9, 80, 24};
-
-inline const Extended ProgramVersion = 2.15_ext;
 
 // The colour of the page being built: each page assigns it and passes it to BeginPage.
 extern std::int16_t PageColour;

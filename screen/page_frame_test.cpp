@@ -9,7 +9,7 @@
 namespace ixen {
 namespace {
 
-constexpr Cell kMarker{'#', 0x1E};
+constexpr Cell kMarker{'#', Attribute(kBlue, kYellow)};
 
 bool Inside(const TextWindow& window, int column, int row) {
   return column >= window.left && column <= window.right && row >= window.top &&
@@ -35,14 +35,14 @@ TEST(PageFrameTest, ClearLowerScreenBlanksTheBandInTheAttributeInEffect) {
     int background;
     std::uint8_t attr;
   };
-  for (const Case c : std::vector<Case>{{0, 0x07}, {1, 0x17}}) {
+  for (const Case c : std::vector<Case>{{0, kPlainAttribute}, {1, Attribute(kBlue, kLightGrey)}}) {
     BoundConsole bound;
     bound.Fill(kMarker);
     bound.console.SetBackground(c.background);
     ClearLowerScreen();
     EXPECT_EQ(bound.FirstDifference(Cleared({1, 9, 80, 24}, c.attr)), "");
     ExpectWindow(bound.console, {1, 9, 80, 24});
-    EXPECT_EQ(bound.console.Attribute(), c.attr);
+    EXPECT_EQ(Attr{bound.console.Attribute()}, Attr{c.attr});
     EXPECT_EQ(bound.console.CursorColumn(), 1);
     EXPECT_EQ(bound.console.CursorRow(), 1);
   }
@@ -77,9 +77,9 @@ TEST(PageFrameTest, ClearOutputAfterAPageBlanksOnlyTheOutputArea) {
   bound.console.Write("more");
   for (int i = 0; i < 2; ++i) {
     ClearOutput();
-    EXPECT_EQ(bound.FirstDifference(Cleared(OutputArea, 0x0E)), "") << i;
+    EXPECT_EQ(bound.FirstDifference(Cleared(OutputArea, Attribute(kBlack, kYellow))), "") << i;
     ExpectWindow(bound.console, OutputArea);
-    EXPECT_EQ(bound.console.Attribute(), 0x0E);
+    EXPECT_EQ(Attr{bound.console.Attribute()}, Attr{Attribute(kBlack, kYellow)});
     EXPECT_EQ(bound.console.CursorRow(), 1);
     EXPECT_EQ(bound.console.CursorColumn(), 1);
   }

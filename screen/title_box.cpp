@@ -6,6 +6,7 @@
 
 #include "console/fixed_format.h"
 #include "platform/colours.h"
+#include "screen/version.h"
 
 namespace ixen {
 namespace {

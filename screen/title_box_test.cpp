@@ -10,7 +10,7 @@
 namespace ixen {
 namespace {
 
-constexpr Cell kMarker{'#', 0x1E};
+constexpr Cell kMarker{'#', Attribute(kBlue, kYellow)};
 
 // The texts of screen rows 13 to 19, columns 15 to 35.
 const std::vector<std::string> kBoxText = {
@@ -41,10 +41,11 @@ TEST(TitleBoxTest, BlackOnGreenBoxInTheInitialAttributeBand) {
   for (const int background : {0, 1}) {
     BoundConsole bound;
     StartUp(bound, background);
-    const auto initial = static_cast<std::uint8_t>(background << 4 | 0x07);
+    const auto initial = Attribute(static_cast<std::uint8_t>(background), kLightGrey);
     EXPECT_EQ(bound.FirstDifference([&](int column, int row) {
       if (InBox(column, row)) {
-        return Cell{static_cast<std::uint8_t>(kBoxText[row - 13][column - 15]), 0x20};
+        return Cell{static_cast<std::uint8_t>(kBoxText[row - 13][column - 15]),
+                    Attribute(kGreen, kBlack)};
       }
       return InLowerScreen(row) ? Cell{' ', initial} : kMarker;
     }),
@@ -55,7 +56,7 @@ TEST(TitleBoxTest, BlackOnGreenBoxInTheInitialAttributeBand) {
     EXPECT_EQ(console.WindowTop(), 13);
     EXPECT_EQ(console.WindowRight(), 37);
     EXPECT_EQ(console.WindowBottom(), 22);
-    EXPECT_EQ(console.Attribute(), 0x00);
+    EXPECT_EQ(Attr{console.Attribute()}, Attr{Attribute(kBlack, kBlack)});
     EXPECT_EQ(console.CursorColumn(), 1);
     EXPECT_EQ(console.CursorRow(), 8);
   }
@@ -67,8 +68,8 @@ TEST(TitleBoxTest, ClearRightAfterStartUpBlanksOnlyTheTitleBoxWindow) {
   for (int i = 0; i < 2; ++i) {
     ClearOutput();
     EXPECT_EQ(bound.FirstDifference([](int column, int row) {
-      if (InWindow(column, row)) return Cell{' ', 0x00};
-      return InLowerScreen(row) ? Cell{' ', 0x17} : kMarker;
+      if (InWindow(column, row)) return Cell{' ', Attribute(kBlack, kBlack)};
+      return InLowerScreen(row) ? Cell{' ', Attribute(kBlue, kLightGrey)} : kMarker;
     }),
               "")
         << i;
@@ -84,9 +85,10 @@ TEST(TitleBoxTest, FirstPageWipesTheWholeTitleBox) {
   BeginPage(15);
   bound.console.Write("x");
   EXPECT_EQ(bound.FirstDifference([](int column, int row) {
-    if (column == 5 && row == 10) return Cell{'x', 0x0F};
-    if (column >= 5 && column <= 75 && InLowerScreen(row)) return Cell{' ', 0x00};
-    return InLowerScreen(row) ? Cell{' ', 0x17} : kMarker;
+    if (column == 5 && row == 10) return Cell{'x', Attribute(kBlack, kWhite)};
+    if (column >= 5 && column <= 75 && InLowerScreen(row))
+      return Cell{' ', Attribute(kBlack, kBlack)};
+    return InLowerScreen(row) ? Cell{' ', Attribute(kBlue, kLightGrey)} : kMarker;
   }),
             "");
 }

@@ -19,24 +19,28 @@ TEST(CellStyle, AttributeAtEachDepth) {
     ColourDepth depth;
     CellStyle style;
   } kCases[] = {
-      {0x1E, ColourDepth::Sixteen, {.foreground = 11, .background = 4}},
-      {0x1E, ColourDepth::Eight, {.foreground = 3, .background = 4, .bold = true}},
-      {0x1E, ColourDepth::None, {.bold = true}},
-      {0x70, ColourDepth::Sixteen, {.foreground = 0, .background = 7}},
-      {0x70, ColourDepth::Eight, {.foreground = 0, .background = 7}},
-      {0x70, ColourDepth::None, {.reverse = true}},
-      {0x7F, ColourDepth::None, {.bold = true, .reverse = true}},
-      {0x74, ColourDepth::None, {.reverse = true}},
-      {0x07, ColourDepth::None, {}},
-      {0x08, ColourDepth::Sixteen, {.foreground = 8, .background = 0}},
-      {0x08, ColourDepth::Eight, {.foreground = 0, .background = 0, .bold = true}},
-      {0x06, ColourDepth::Sixteen, {.foreground = 3, .background = 0}},
+      {Attribute(kBlue, kYellow), ColourDepth::Sixteen, {.foreground = 11, .background = 4}},
+      {Attribute(kBlue, kYellow),
+       ColourDepth::Eight,
+       {.foreground = 3, .background = 4, .bold = true}},
+      {Attribute(kBlue, kYellow), ColourDepth::None, {.bold = true}},
+      {Attribute(kLightGrey, kBlack), ColourDepth::Sixteen, {.foreground = 0, .background = 7}},
+      {Attribute(kLightGrey, kBlack), ColourDepth::Eight, {.foreground = 0, .background = 7}},
+      {Attribute(kLightGrey, kBlack), ColourDepth::None, {.reverse = true}},
+      {Attribute(kLightGrey, kWhite), ColourDepth::None, {.bold = true, .reverse = true}},
+      {Attribute(kLightGrey, kRed), ColourDepth::None, {.reverse = true}},
+      {kPlainAttribute, ColourDepth::None, {}},
+      {Attribute(kBlack, kDarkGrey), ColourDepth::Sixteen, {.foreground = 8, .background = 0}},
+      {Attribute(kBlack, kDarkGrey),
+       ColourDepth::Eight,
+       {.foreground = 0, .background = 0, .bold = true}},
+      {Attribute(kBlack, kBrown), ColourDepth::Sixteen, {.foreground = 3, .background = 0}},
       {0xC1, ColourDepth::Sixteen, {.foreground = 4, .background = 1}},  // blink bit ignored
       {0xF0, ColourDepth::None, {.reverse = true}},
   };
   for (const auto& [attribute, depth, style] : kCases) {
     EXPECT_EQ(StyleFor(attribute, depth), style)
-        << "attribute " << std::hex << int{attribute} << " depth " << static_cast<int>(depth);
+        << AttributeName(attribute) << " depth " << static_cast<int>(depth);
   }
 }
 
@@ -53,6 +57,9 @@ TEST(CellStyle, DepthAndModeFollowTheTerminalAndTheUser) {
       {256, true, ColourDepth::None, VideoMode::BlackWhite},
       {-1, false, ColourDepth::None, VideoMode::Monochrome},
       {2, false, ColourDepth::None, VideoMode::Monochrome},
+      {7, false, ColourDepth::None, VideoMode::Monochrome},
+      {2, true, ColourDepth::None, VideoMode::BlackWhite},
+      {-1, true, ColourDepth::None, VideoMode::BlackWhite},
   };
   for (const auto& [colours, noColour, depth, mode] : kCases) {
     EXPECT_EQ(DepthFor(colours, noColour), depth) << colours << " " << noColour;

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/memory_machine.h"
+#include "platform/names_test.h"
 #include "platform/terminal/key_strings.h"
 
 #include <term.h>
@@ -19,22 +20,22 @@
 namespace ixen {
 namespace {
 
-// Events as text: key codes in hex (a letter with the eighth bit set as its character's code,
-// 0000 for none, a slash and the Alt key it stands for), mouse events as P/R/M with the cell,
-// space-separated.
+// Events as text: keys by name (a letter with the eighth bit set as its character's key, a
+// slash and the Alt key it stands for), mouse events as P/R/M with the cell, space-separated.
 std::string Describe(InputParser& parser) {
   std::string text;
   while (const auto event = parser.Next()) {
-    char item[32];
-    if (event->kind == InputEvent::Kind::Key && event->metaKey != 0) {
-      std::snprintf(item, sizeof item, "%04X/%04X", event->key, event->metaKey);
-    } else if (event->kind == InputEvent::Kind::Key) {
-      std::snprintf(item, sizeof item, "%04X", event->key);
+    std::string item;
+    if (event->kind == InputEvent::Kind::Key) {
+      item = KeyText(event->key);
+      if (event->metaKey != 0) item += "/" + KeyText(event->metaKey);
     } else {
-      std::snprintf(item, sizeof item, "%c%d,%d", "PRM"[static_cast<int>(event->mouse.action)],
+      char mouse[32];
+      std::snprintf(mouse, sizeof mouse, "%c%d,%d", "PRM"[static_cast<int>(event->mouse.action)],
                     event -> mouse.x, event->mouse.y);
+      item = mouse;
     }
-    text += (text.empty() ? "" : " ") + std::string(item);
+    text += (text.empty() ? "" : " ") + item;
   }
   return text;
 }
@@ -88,23 +89,23 @@ void ExpectAll(std::initializer_list<Case> cases,
 
 TEST(InputParser, CharactersAndControls) {
   ExpectAll({
-      {"a", "1E61"},
-      {"A1 ~", "1E41 0231 3920 297E"},
-      {"\r", "1C0D"},
-      {"\n", "1C0D"},
-      {"\x7f", "0E08"},
-      {"\b", "0E08"},
-      {"\t", "0F09"},
-      {"\033", "011B"},
-      {"\033\033", "011B 011B"},
-      {"\x01\x13\x04\x06", "1E01 1F13 2004 2106"},
-      {"\x03\x1a\x1c\x11", "2E03 2C1A 2B1C 1011"},  // Ctrl+C, Z, \ and Q are plain keys
-      {"\xC3\xA9", "0082/1700"},                    // é, or Alt+I (Meta+i)
-      {"\xC3\xA0\xC3\xBB", "0085 0096"},            // à and û are no letters with Meta
-      {"\xE2\x96\x91\xCE\xA9", "00B0 00EA"},        // light shade, omega
-      {"\xE2\x82\xAC", ""},                         // the euro sign is not in CP437
-      {"\xE2\x98\xBA\xE2\x8C\x82", ""},             // glyphs of control bytes are no keys
-      {"\xC3x\xFF", "2D78"},                        // broken UTF-8 is dropped
+      {"a", "a"},
+      {"A1 ~", "A 1 Space ~"},
+      {"\r", "Enter"},
+      {"\n", "Enter"},
+      {"\x7f", "Backspace"},
+      {"\b", "Backspace"},
+      {"\t", "Tab"},
+      {"\033", "ESC"},
+      {"\033\033", "ESC ESC"},
+      {"\x01\x13\x04\x06", "Ctrl+A Ctrl+S Ctrl+D Ctrl+F"},
+      {"\x03\x1a\x1c\x11", "Ctrl+C Ctrl+Z key 2B1C Ctrl+Q"},  // Ctrl+C, Z, \ and Q are plain keys
+      {"\xC3\xA9", "key 0082/Alt+I"},                         // é, or Alt+I (Meta+i)
+      {"\xC3\xA0\xC3\xBB", "key 0085 key 0096"},              // à and û are no letters with Meta
+      {"\xE2\x96\x91\xCE\xA9", "key 00B0 key 00EA"},          // light shade, omega
+      {"\xE2\x82\xAC", ""},                                   // the euro sign is not in CP437
+      {"\xE2\x98\xBA\xE2\x8C\x82", ""},                       // glyphs of control bytes are no keys
+      {"\xC3x\xFF", "x"},                                     // broken UTF-8 is dropped
       {"\xC3", ""},
   });
 }
@@ -114,29 +115,29 @@ TEST(InputParser, AsciiTextDropsTheBytesAbove7FThatAreNoLetterWithMeta) {
       {
           {"a\xA9\xE0"
            "b",
-           "1E61 3062"},
+           "a b"},
           {"\x80\x96\x91\xC0\xDB\xFB"
            "1",
-           "0231"},
+           "1"},
           {"\xB0\xFF", ""},
-          {"\xC1\xFA", "0000/1E00 0000/2C00"},  // Meta+A and Meta+z: Alt+A, Alt+Z
-          {"\033\xC3\xA9x", "2D78"},            // Alt with a byte above 7Fh has no code
-          {"\033[200~\xC3\xA9z\033[201~", "2C7A"},
-          {"\033OP\033[<0;5;3M", "3B00 P4,2"},
+          {"\xC1\xFA", "key 0000/Alt+A key 0000/Alt+Z"},  // Meta+A and Meta+z: Alt+A, Alt+Z
+          {"\033\xC3\xA9x", "x"},                         // Alt with a byte above 7Fh has no code
+          {"\033[200~\xC3\xA9z\033[201~", "z"},
+          {"\033OP\033[<0;5;3M", "F1 P4,2"},
       },
       InputParser::Text::Ascii);
 }
 
 TEST(InputParser, CursorAndFunctionKeysOfEachTerminalFamily) {
   ExpectAll({
-      {"\033[A\033[B\033[C\033[D", "4800 5000 4D00 4B00"},
-      {"\033OA\033OB\033OC\033OD", "4800 5000 4D00 4B00"},
-      {"\033[H\033OH\033[1~\033[7~", "4700 4700 4700 4700"},
-      {"\033[F\033OF\033[4~\033[8~", "4F00 4F00 4F00 4F00"},
-      {"\033OP\033OQ\033OR\033OS", "3B00 3C00 3D00 3E00"},
-      {"\033[15~\033[17~\033[18~\033[19~\033[20~\033[21~", "3F00 4000 4100 4200 4300 4400"},
-      {"\033[11~\033[12~\033[13~\033[14~", "3B00 3C00 3D00 3E00"},
-      {"\033[[A\033[[B\033[[C\033[[D\033[[E", "3B00 3C00 3D00 3E00 3F00"},
+      {"\033[A\033[B\033[C\033[D", "Up Down Right Left"},
+      {"\033OA\033OB\033OC\033OD", "Up Down Right Left"},
+      {"\033[H\033OH\033[1~\033[7~", "Home Home Home Home"},
+      {"\033[F\033OF\033[4~\033[8~", "End End End End"},
+      {"\033OP\033OQ\033OR\033OS", "F1 F2 F3 F4"},
+      {"\033[15~\033[17~\033[18~\033[19~\033[20~\033[21~", "F5 F6 F7 F8 F9 F10"},
+      {"\033[11~\033[12~\033[13~\033[14~", "F1 F2 F3 F4"},
+      {"\033[[A\033[[B\033[[C\033[[D\033[[E", "F1 F2 F3 F4 F5"},
   });
 }
 
@@ -144,10 +145,10 @@ TEST(InputParser, CursorAndFunctionKeysOfEachTerminalFamily) {
 // point, signs and Enter.
 TEST(InputParser, KeypadInApplicationModeTypesWhatItsKeysShow) {
   ExpectAll({
-      {"\033Op\033Oq\033Or\033Os\033Ot", "0B30 0231 0332 0433 0534"},
-      {"\033Ou\033Ov\033Ow\033Ox\033Oy", "0635 0736 0837 0938 0A39"},
-      {"\033On\033Om\033Ok\033OM", "342E 0C2D 0D2B 1C0D"},
-      {"\033Oj\033Oo\033Ol", "092A 352F 332C"},
+      {"\033Op\033Oq\033Or\033Os\033Ot", "0 1 2 3 4"},
+      {"\033Ou\033Ov\033Ow\033Ox\033Oy", "5 6 7 8 9"},
+      {"\033On\033Om\033Ok\033OM", ". - + Enter"},
+      {"\033Oj\033Oo\033Ol", "* / ,"},
   });
 }
 
@@ -157,12 +158,12 @@ TEST(InputParser, EightBitCsiIsDecodedAsEscBracket) {
     const std::string csi = text == InputParser::Text::Ascii ? "\x9B" : "\xC2\x9B";
     ExpectAll(
         {
-            {"4" + csi + "15~", "0534 3F00"},
-            {csi + "A" + csi + "21~" + csi + "[A", "4800 4400 3B00"},
+            {"4" + csi + "15~", "4 F5"},
+            {csi + "A" + csi + "21~" + csi + "[A", "Up F10 F1"},
             {csi + "<0;5;3M" + csi + "M !!", "P4,2 P0,0"},
-            {csi + "1;5A" + csi + "99~x", "2D78"},
-            {csi + "200~a" + csi + "A" + csi + "201~", "1E61"},
-            {"\033" + csi + "B", "5000"},  // an 8-bit control cancels the ESC before it
+            {csi + "1;5A" + csi + "99~x", "x"},
+            {csi + "200~a" + csi + "A" + csi + "201~", "a"},
+            {"\033" + csi + "B", "Down"},  // an 8-bit control cancels the ESC before it
             {csi + "12", ""},
             {csi, ""},
         },
@@ -172,39 +173,39 @@ TEST(InputParser, EightBitCsiIsDecodedAsEscBracket) {
 
 TEST(InputParser, AltLetters) {
   ExpectAll({
-      {"\033o", "1800"},
-      {"\033O", "1800"},  // Alt+Shift+O, when nothing follows
-      {"\033x\033M", "2D00 3200"},
-      {"\0331\0330", "7800 8100"},
-      {"\033o\033[A", "1800 4800"},
+      {"\033o", "Alt+O"},
+      {"\033O", "Alt+O"},  // Alt+Shift+O, when nothing follows
+      {"\033x\033M", "Alt+X Alt+M"},
+      {"\0331\0330", "Alt+1 Alt+0"},
+      {"\033o\033[A", "Alt+O Up"},
   });
 }
 
 TEST(InputParser, UnknownSequencesAreSwallowedWhole) {
   ExpectAll({
-      {"\033[1;5A", ""},      // Ctrl+Up
-      {"\033[1;2P", ""},      // Shift+F1
-      {"\033[99~x", "2D78"},  // unknown key, then x
-      {"\033[I\033[O", ""},   // focus reports
+      {"\033[1;5A", ""},     // Ctrl+Up
+      {"\033[1;2P", ""},     // Shift+F1
+      {"\033[99~x", "x"},    // unknown key, then x
+      {"\033[I\033[O", ""},  // focus reports
       {"\033OZ", ""},
       {"\033[[Z", ""},
       {"\033[", ""},
-      {"\033[12", ""},         // cut short
-      {"\033[5\x01", "1E01"},  // a control byte ends a broken sequence and still counts
-      {"\033!\033\x7f", ""},   // Alt with keys that have no code
-      {"\033\xC3\xA9", ""},    // Alt+é
-      {"\033[201~", ""},       // paste end without a paste
+      {"\033[12", ""},           // cut short
+      {"\033[5\x01", "Ctrl+A"},  // a control byte ends a broken sequence and still counts
+      {"\033!\033\x7f", ""},     // Alt with keys that have no code
+      {"\033\xC3\xA9", ""},      // Alt+é
+      {"\033[201~", ""},         // paste end without a paste
   });
   // Longer than any key or report: dropped up to its final byte, however it arrives.
   const std::string digits(kMostSequenceBytes + 50, '1');
   ExpectAll({
-      {"\033[" + digits + "~z", "2C7A"},
-      {"\033[" + digits + "\rz", "1C0D 2C7A"},
+      {"\033[" + digits + "~z", "z"},
+      {"\033[" + digits + "\rz", "Enter z"},
       {"\033[" + digits +
            "\xC2\x9B"
            "A",
-       "4800"},
-      {"\033[" + digits.substr(0, kMostSequenceBytes - 3) + "Ax", "2D78"},
+       "Up"},
+      {"\033[" + digits.substr(0, kMostSequenceBytes - 3) + "Ax", "x"},
   });
 }
 
@@ -222,7 +223,7 @@ TEST(InputParser, AnEndlessControlSequenceIsDroppedAsItComes) {
   EXPECT_LT(seconds, 1.0);
   EXPECT_EQ(parser.Deadline(), Ms(40));
   parser.Feed("\r");
-  EXPECT_EQ(Describe(parser), "1C0D");
+  EXPECT_EQ(Describe(parser), "Enter");
 }
 
 TEST(InputParser, MouseReports) {
@@ -232,7 +233,7 @@ TEST(InputParser, MouseReports) {
       {"\033[<32;6;3M", "M5,2"},
       {"\033[<16;1;1M", "P0,0"},  // with Ctrl held
       {"\033[<0;300;100M", "P299,99"},
-      {"\033[<0;5;3Mq", "P4,2 1071"},
+      {"\033[<0;5;3Mq", "P4,2 q"},
       {"\033[<2;5;3M\033[<1;5;3M\033[<34;5;3M", ""},     // other buttons
       {"\033[<64;5;3M\033[<65;5;3M\033[<128;5;3M", ""},  // wheel and extra buttons
       {"\033[<0;0;3M", ""},
@@ -246,13 +247,13 @@ TEST(InputParser, MouseReports) {
 
 TEST(InputParser, PastedTextIsTypedAndNeverActsAsKeys) {
   ExpectAll({
-      {"\033[200~ab\033[201~", "1E61 3062"},
-      {"\033[200~a\r\nb\nc\rd\033[201~", "1E61 1C0D 3062 1C0D 2E63 1C0D 2064"},
-      {"\033[200~\033OP\033[15~\033[<0;5;3Mx\033[201~", "2D78"},
+      {"\033[200~ab\033[201~", "a b"},
+      {"\033[200~a\r\nb\nc\rd\033[201~", "a Enter b Enter c Enter d"},
+      {"\033[200~\033OP\033[15~\033[<0;5;3Mx\033[201~", "x"},
       {"\033[200~\033x\033\033[201~", ""},
-      {"\033[200~\t\x01\x7f\b\xC3\xA9\033[201~", "0082"},  // é, never as Alt+I
-      {"\033[200~a\033[201~\033OP", "1E61 3B00"},
-      {"\033[200~a\033]2;x\a\033[<0;5;3Mb\033[201~", "1E61 3062"},
+      {"\033[200~\t\x01\x7f\b\xC3\xA9\033[201~", "key 0082"},  // é, never as Alt+I
+      {"\033[200~a\033[201~\033OP", "a F1"},
+      {"\033[200~a\033]2;x\a\033[<0;5;3Mb\033[201~", "a b"},
   });
 }
 
@@ -260,11 +261,11 @@ TEST(InputParser, PastedTextIsTypedAndNeverActsAsKeys) {
 // whose end mark never came, and acts.
 TEST(InputParser, AKeyAtTheEndOfTheInputEndsAnUnfinishedPaste) {
   ExpectAll({
-      {"\033[200~a\033OP", "1E61 3B00"},
-      {"\033[200~a\033[<0;5;3M", "1E61 P4,2"},
-      {"\033[200~a\033OP\033[B", "1E61 5000"},
-      {"\033[200~a\033[1;5A", "1E61"},  // no key: the paste stays open
-      {"\033[200~a\033[20", "1E61"},
+      {"\033[200~a\033OP", "a F1"},
+      {"\033[200~a\033[<0;5;3M", "a P4,2"},
+      {"\033[200~a\033OP\033[B", "a Down"},
+      {"\033[200~a\033[1;5A", "a"},  // no key: the paste stays open
+      {"\033[200~a\033[20", "a"},
   });
 }
 
@@ -277,12 +278,12 @@ TEST(InputParser, OnlyAnUnfinishedEscapeWaitsForTheTimeout) {
   EXPECT_TRUE(parser.Waiting());
   parser.Feed("5~");
   EXPECT_FALSE(parser.Waiting());
-  EXPECT_EQ(Describe(parser), "3F00");
+  EXPECT_EQ(Describe(parser), "F5");
 
   parser.Feed("\xC3");  // the rest of a character comes without a timeout
   EXPECT_FALSE(parser.Waiting());
   parser.Feed("\xA9");
-  EXPECT_EQ(Describe(parser), "0082/1700");
+  EXPECT_EQ(Describe(parser), "key 0082/Alt+I");
 
   parser.Feed("\033[200~x\033[20");  // a paste waits for its end mark, or the quiet
   EXPECT_TRUE(parser.Waiting());
@@ -290,35 +291,35 @@ TEST(InputParser, OnlyAnUnfinishedEscapeWaitsForTheTimeout) {
   EXPECT_TRUE(parser.Waiting());
   parser.Timeout();
   EXPECT_FALSE(parser.Waiting());
-  EXPECT_EQ(Describe(parser), "2D78 011B");
+  EXPECT_EQ(Describe(parser), "x ESC");
 }
 
 // Answers to queries and other string sequences never become keys, terminated or not.
 TEST(InputParser, StringSequencesAreSwallowedWhole) {
   ExpectAll({
-      {"\033]11;rgb:0000/0000/0000\033\\x", "2D78"},  // OSC, the colour answer
-      {"\033]0;title\ax", "2D78"},                    // OSC ended by BEL
-      {"\033P+q544e\033\\x", "2D78"},                 // DCS
-      {"\033P1$r0m\ax", "2D78"},
-      {"\033Xany text\033\\x", "2D78"},                // SOS
-      {"\033_Gi=31;OK\033\\x", "2D78"},                // APC
-      {"\033^private\033\\x", "2D78"},                 // PM
-      {"\033]2;\xE2\x94\x9C\xC3\xA9\033\\x", "2D78"},  // UTF-8 in the body
+      {"\033]11;rgb:0000/0000/0000\033\\x", "x"},  // OSC, the colour answer
+      {"\033]0;title\ax", "x"},                    // OSC ended by BEL
+      {"\033P+q544e\033\\x", "x"},                 // DCS
+      {"\033P1$r0m\ax", "x"},
+      {"\033Xany text\033\\x", "x"},                // SOS
+      {"\033_Gi=31;OK\033\\x", "x"},                // APC
+      {"\033^private\033\\x", "x"},                 // PM
+      {"\033]2;\xE2\x94\x9C\xC3\xA9\033\\x", "x"},  // UTF-8 in the body
       {"\xC2\x9D"
        "11;rgb:0/0/0\xC2\x9Cx",
-       "2D78"},  // the 8-bit controls as UTF-8
-      {"\xC2\x90+q\033\\x\xC2\x98q\ax\xC2\x9Eq\axa", "2D78 2D78 2D78 1E61"},
+       "x"},  // the 8-bit controls as UTF-8
+      {"\xC2\x90+q\033\\x\xC2\x98q\ax\xC2\x9Eq\axa", "x x x a"},
       {"\033]11;rgb:0000", ""},  // never ended
       {"\033P+q54", ""},
       {"\033_Gi=1\033", ""},
-      {"\033]11;rgb\033OPx", "3B00 2D78"},  // another sequence cuts it short
+      {"\033]11;rgb\033OPx", "F1 x"},  // another sequence cuts it short
       {"\033\xC2\x9D"
        "11;rgb\ax",
-       "2D78"},
-      {"\033Pq\033[A", "4800"},
-      {"\033]\033\033", "011B 011B"},
-      {"\033P", "1900"},  // Alt+Shift+P and X when nothing follows
-      {"\033X", "2D00"},
+       "x"},
+      {"\033Pq\033[A", "Up"},
+      {"\033]\033\033", "ESC ESC"},
+      {"\033P", "Alt+P"},  // Alt+Shift+P and X when nothing follows
+      {"\033X", "Alt+X"},
       {"\033]\033^\033_", ""},
   });
 }
@@ -327,11 +328,11 @@ TEST(InputParser, StringSequencesAreSwallowedWhole) {
 TEST(InputParser, StringSequencesOfAnyLengthAreSwallowed) {
   for (const std::size_t length : {4095, 4096, 4097, 100000}) {
     const std::string bytes = "\033]" + std::string(length - 1, ';') + "5\033\\x";
-    EXPECT_EQ(Parse(bytes, InputParser::Text::Utf8), "2D78") << length;
+    EXPECT_EQ(Parse(bytes, InputParser::Text::Utf8), "x") << length;
     InputParser parser;
     for (std::size_t at = 0; at < bytes.size(); at += 4096)
       parser.Feed(std::string_view(bytes).substr(at, 4096));
-    EXPECT_EQ(Describe(parser), "2D78") << length << " in reads of 4096 bytes";
+    EXPECT_EQ(Describe(parser), "x") << length << " in reads of 4096 bytes";
   }
 }
 
@@ -340,18 +341,18 @@ TEST(InputParser, StringSequencesInEightBitControls) {
       {
           {"\x9D"
            "11;rgb:0/0/0\x9Cx",
-           "2D78"},
+           "x"},
           {"\x90+q\033\\x\x98\xC3\xA9\ax\x9Eq\x9Cx\x9F"
            "G\x9C"
            "a",
-           "2D78 2D78 2D78 1E61"},
+           "x x x a"},
           {"\x9D"
            "11;rgb\033OP",
-           "3B00"},
+           "F1"},
           {"\x90"
            "1$r",
            ""},
-          {"\033]11;\x9Cx", "2D78"},
+          {"\033]11;\x9Cx", "x"},
       },
       InputParser::Text::Ascii);
 }
@@ -369,41 +370,41 @@ TEST(InputParser, WhatIsUnfinishedIsDecidedByTheQuietTime) {
   const Timed kCases[] = {
       // A lone ESC is the Esc key after 40 ms, or the wait ESCDELAY asks for.
       {kDefaultEscapeWait, "\033", 39, "", ""},
-      {kDefaultEscapeWait, "\033", 40, "", "011B"},
-      {kDefaultEscapeWait, "\033", 41, "", "011B"},
-      {kDefaultEscapeWait, "\033", 39, "[A", "4800"},
-      {kDefaultEscapeWait, "\033", 40, "[A", "011B 1A5B 1E41"},
-      {kDefaultEscapeWait, "\033[1", 39, "5~", "3F00"},
-      {kDefaultEscapeWait, "\033O", 40, "P", "1800 1950"},
-      {Ms(1500), "\033", 1499, "OP", "3B00"},
-      {Ms(1500), "\033", 1500, "", "011B"},
-      {Ms(0), "\033", 0, "", "011B"},
+      {kDefaultEscapeWait, "\033", 40, "", "ESC"},
+      {kDefaultEscapeWait, "\033", 41, "", "ESC"},
+      {kDefaultEscapeWait, "\033", 39, "[A", "Up"},
+      {kDefaultEscapeWait, "\033", 40, "[A", "ESC [ A"},
+      {kDefaultEscapeWait, "\033[1", 39, "5~", "F5"},
+      {kDefaultEscapeWait, "\033O", 40, "P", "Alt+O P"},
+      {Ms(1500), "\033", 1499, "OP", "F1"},
+      {Ms(1500), "\033", 1500, "", "ESC"},
+      {Ms(0), "\033", 0, "", "ESC"},
       // An open paste ends after 300 ms of quiet, or the escape wait when that is longer.
-      {kDefaultEscapeWait, "\033[200~ab", 299, "\033OPc", "1E61 3062 2E63"},
-      {kDefaultEscapeWait, "\033[200~ab", 300, "\033OPc", "1E61 3062 3B00 2E63"},
-      {kDefaultEscapeWait, "\033[200~ab\033[20", 300, "1~", "1E61 3062 0231 297E"},
-      {Ms(1500), "\033[200~a", 1499, "\033OP", "1E61"},
-      {Ms(1500), "\033[200~a", 1500, "\033OP", "1E61 3B00"},
+      {kDefaultEscapeWait, "\033[200~ab", 299, "\033OPc", "a b c"},
+      {kDefaultEscapeWait, "\033[200~ab", 300, "\033OPc", "a b F1 c"},
+      {kDefaultEscapeWait, "\033[200~ab\033[20", 300, "1~", "a b 1 ~"},
+      {Ms(1500), "\033[200~a", 1499, "\033OP", "a"},
+      {Ms(1500), "\033[200~a", 1500, "\033OP", "a F1"},
       // A key or a mouse report after which the input goes quiet ends an unfinished paste.
-      {kDefaultEscapeWait, "\033[200~ab\033OP", 39, "c", "1E61 3062 2E63"},
-      {kDefaultEscapeWait, "\033[200~ab\033OP", 40, "c", "1E61 3062 3B00 2E63"},
-      {kDefaultEscapeWait, "\033[200~a\033[<0;5;3M", 40, "\033[<0;5;3m", "1E61 P4,2 R4,2"},
+      {kDefaultEscapeWait, "\033[200~ab\033OP", 39, "c", "a b c"},
+      {kDefaultEscapeWait, "\033[200~ab\033OP", 40, "c", "a b F1 c"},
+      {kDefaultEscapeWait, "\033[200~a\033[<0;5;3M", 40, "\033[<0;5;3m", "a P4,2 R4,2"},
       // An unfinished string sequence is dropped after a second of quiet.
       {kDefaultEscapeWait, "\033]11;rgb", 999, "x\a", ""},
-      {kDefaultEscapeWait, "\033]11;rgb", 1000, "x", "2D78"},
-      {kDefaultEscapeWait, "\033]11;rgb\033", 999, "\\x", "2D78"},
-      {kDefaultEscapeWait, "\033]11;rgb\033", 1000, "x", "2D78"},
+      {kDefaultEscapeWait, "\033]11;rgb", 1000, "x", "x"},
+      {kDefaultEscapeWait, "\033]11;rgb\033", 999, "\\x", "x"},
+      {kDefaultEscapeWait, "\033]11;rgb\033", 1000, "x", "x"},
       {Ms(1500), "\033]11;rgb", 1499, "x\a", ""},
       // OSC, PM and APC start at once; DCS and SOS, which are Alt+Shift+P and X alone, when
       // the next byte comes.
-      {kDefaultEscapeWait, "\033]", 999, "11;rgb\ax", "2D78"},
-      {kDefaultEscapeWait, "\033_", 999, "Gi=31;OK\033\\x", "2D78"},
-      {kDefaultEscapeWait, "\033^", 999, "q\ax", "2D78"},
+      {kDefaultEscapeWait, "\033]", 999, "11;rgb\ax", "x"},
+      {kDefaultEscapeWait, "\033_", 999, "Gi=31;OK\033\\x", "x"},
+      {kDefaultEscapeWait, "\033^", 999, "q\ax", "x"},
       {kDefaultEscapeWait, "\033P", 39, "x\033\\", ""},
-      {kDefaultEscapeWait, "\033P", 40, "x", "1900 2D78"},
+      {kDefaultEscapeWait, "\033P", 40, "x", "Alt+P x"},
       // The rest of a control sequence too long to keep is dropped until the escape wait.
-      {kDefaultEscapeWait, "\033[" + std::string(kMostSequenceBytes, '1'), 39, "2~x", "2D78"},
-      {kDefaultEscapeWait, "\033[" + std::string(kMostSequenceBytes, '1'), 40, "2", "0332"},
+      {kDefaultEscapeWait, "\033[" + std::string(kMostSequenceBytes, '1'), 39, "2~x", "x"},
+      {kDefaultEscapeWait, "\033[" + std::string(kMostSequenceBytes, '1'), 40, "2", "2"},
   };
   for (const Timed& c : kCases) {
     InputParser parser({}, InputParser::Text::Utf8, c.escapeWait);
@@ -454,7 +455,7 @@ TEST(InputParser, TheTerminalsOwnKeyStringsComeFirst) {
   InputParser parser({{"\033[25~", kKeyF9}, {"\033OP", kKeyF5}, {"x", kKeyF2}, {"\033", kKeyF3}});
   parser.Feed("\033[25~\033OP\033[15~x\033");
   parser.Timeout();
-  EXPECT_EQ(Describe(parser), "4300 3F00 3F00 2D78 011B");
+  EXPECT_EQ(Describe(parser), "F9 F5 F5 x ESC");
 
   // A key string with the 8-bit CSI matches either form of it.
   InputParser eightBit({{"\x9B"
@@ -464,7 +465,7 @@ TEST(InputParser, TheTerminalsOwnKeyStringsComeFirst) {
   eightBit.Feed(
       "\x9B"
       "26~\033[26~");
-  EXPECT_EQ(Describe(eightBit), "4200 4200");
+  EXPECT_EQ(Describe(eightBit), "F8 F8");
 }
 
 // The VT52's description gives cursor and function keys that no built-in string has.
@@ -477,7 +478,7 @@ TEST(InputParser, TheTerminalDescriptionGivesItsKeyStrings) {
   close(devNull);
   parser.Feed("\033A\033B\033C\033D\033P\033Q\033OM");
   parser.Timeout();
-  EXPECT_EQ(Describe(parser), "4800 5000 4D00 4B00 3B00 3C00 1C0D");
+  EXPECT_EQ(Describe(parser), "Up Down Right Left F1 F2 Enter");
 }
 
 // The bytes through the parser into the machine, read back as the run loop reads them or as
@@ -494,9 +495,7 @@ std::string ReadBack(std::string_view bytes, InputParser::Text text, bool lineIn
   for (;;) {
     const KeyCode key = lineInput ? machine.NextKey() : machine.NextEvent().key;
     if (key == kKeyF10) return keys;
-    char item[8];
-    std::snprintf(item, sizeof item, "%04X", key);
-    keys += (keys.empty() ? "" : " ") + std::string(item);
+    keys += (keys.empty() ? "" : " ") + KeyText(key);
   }
 }
 
@@ -510,17 +509,17 @@ TEST(InputParser, LettersWithTheEighthBitSetAreAltLettersOutsideALineInput) {
     std::string_view altKey;
     std::string_view typedLower, typedUpper;
   } kRows[] = {
-      {"\xC3\xA1", "\xC3\x81", "\xE1", "\xC1", "1E00", "00A0", ""},      // a: á Á
-      {"\xC3\xA3", "\xC3\x83", "\xE3", "\xC3", "2E00", "", ""},          // c: ã Ã
-      {"\xC3\xA5", "\xC3\x85", "\xE5", "\xC5", "1200", "0086", "008F"},  // e: å Å
-      {"\xC3\xA9", "\xC3\x89", "\xE9", "\xC9", "1700", "0082", "0090"},  // i: é É
-      {"\xC3\xAB", "\xC3\x8B", "\xEB", "\xCB", "2500", "0089", ""},      // k: ë Ë
-      {"\xC3\xAF", "\xC3\x8F", "\xEF", "\xCF", "1800", "008B", ""},      // o: ï Ï
-      {"\xC3\xB0", "\xC3\x90", "\xF0", "\xD0", "1900", "", ""},          // p: ð Ð
-      {"\xC3\xB1", "\xC3\x91", "\xF1", "\xD1", "1000", "00A4", "00A5"},  // q: ñ Ñ
-      {"\xC3\xB2", "\xC3\x92", "\xF2", "\xD2", "1300", "0095", ""},      // r: ò Ò
-      {"\xC3\xB6", "\xC3\x96", "\xF6", "\xD6", "2F00", "0094", "0099"},  // v: ö Ö
-      {"\xC3\xB7", "\xC3\x97", "\xF7", "\xD7", "1100", "00F6", ""},      // w: ÷ ×
+      {"\xC3\xA1", "\xC3\x81", "\xE1", "\xC1", "Alt+A", "key 00A0", ""},          // a: á Á
+      {"\xC3\xA3", "\xC3\x83", "\xE3", "\xC3", "Alt+C", "", ""},                  // c: ã Ã
+      {"\xC3\xA5", "\xC3\x85", "\xE5", "\xC5", "Alt+E", "key 0086", "key 008F"},  // e: å Å
+      {"\xC3\xA9", "\xC3\x89", "\xE9", "\xC9", "Alt+I", "key 0082", "key 0090"},  // i: é É
+      {"\xC3\xAB", "\xC3\x8B", "\xEB", "\xCB", "Alt+K", "key 0089", ""},          // k: ë Ë
+      {"\xC3\xAF", "\xC3\x8F", "\xEF", "\xCF", "Alt+O", "key 008B", ""},          // o: ï Ï
+      {"\xC3\xB0", "\xC3\x90", "\xF0", "\xD0", "Alt+P", "", ""},                  // p: ð Ð
+      {"\xC3\xB1", "\xC3\x91", "\xF1", "\xD1", "Alt+Q", "key 00A4", "key 00A5"},  // q: ñ Ñ
+      {"\xC3\xB2", "\xC3\x92", "\xF2", "\xD2", "Alt+R", "key 0095", ""},          // r: ò Ò
+      {"\xC3\xB6", "\xC3\x96", "\xF6", "\xD6", "Alt+V", "key 0094", "key 0099"},  // v: ö Ö
+      {"\xC3\xB7", "\xC3\x97", "\xF7", "\xD7", "Alt+W", "key 00F6", ""},          // w: ÷ ×
   };
   using enum InputParser::Text;
   for (const auto& row : kRows) {
@@ -537,7 +536,7 @@ TEST(InputParser, LettersWithTheEighthBitSetAreAltLettersOutsideALineInput) {
         << shown;
   }
   // Next to the letters: characters that stay what they are everywhere.
-  EXPECT_EQ(ReadBack("\xC3\xA0\xC3\xBB\xC3\x80", Utf8, false), "0085 0096");  // à û À
+  EXPECT_EQ(ReadBack("\xC3\xA0\xC3\xBB\xC3\x80", Utf8, false), "key 0085 key 0096");  // à û À
   EXPECT_EQ(ReadBack("\xE0\xFB\xC0", Ascii, false), "");
 }
 

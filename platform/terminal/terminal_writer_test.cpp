@@ -53,7 +53,7 @@ struct Put {
   int x;
   int y;
   std::uint8_t ch;
-  std::uint8_t attr = 0x07;
+  std::uint8_t attr = kPlainAttribute;
 };
 
 void Apply(ScreenBuffer& screen, const std::vector<Put>& puts) {
@@ -90,16 +90,18 @@ TEST(TerminalWriter, SendsOnlyWhatChanged) {
       {"same column, next row", {{3, 1, 'A'}}, {{4, 2, 'B'}}, "\033[3dB"},
       {"colours set when they change",
        {},
-       {{3, 1, 'A', 0x1E}, {4, 1, 'B', 0x1C}},
+       {{3, 1, 'A', Attribute(kBlue, kYellow)}, {4, 1, 'B', Attribute(kBlue, kLightRed)}},
        "\033[2;4H\033[93m\033[44mA\033[91mB"},
       {"8 colours: bright is bold, colours again after the reset",
        {},
-       {{3, 1, 'A', 0x0E}, {4, 1, 'B', 0x07}},
+       {{3, 1, 'A', Attribute(kBlack, kYellow)}, {4, 1, 'B', kPlainAttribute}},
        "\033[2;4H\033[1m\033[33mA\033(B\033[m\033[37m\033[40mB",
        [](TerminalCapabilities& c) { c.depth = ColourDepth::Eight; }},
       {"no colour: reverse on light grey, bold when bright",
        {},
-       {{3, 1, 'A', 0x70}, {4, 1, 'B', 0x0F}, {5, 1, 'C', 0x07}},
+       {{3, 1, 'A', Attribute(kLightGrey, kBlack)},
+        {4, 1, 'B', Attribute(kBlack, kWhite)},
+        {5, 1, 'C', kPlainAttribute}},
        "\033[2;4H\033[7mA\033(B\033[m\033[1mB\033(B\033[mC",
        [](TerminalCapabilities& c) { c.depth = ColourDepth::None; }},
       {"bottom-right cell with deferred wrap", {}, {{19, 2, 'X'}}, "\033[3;20HX"},
@@ -133,13 +135,13 @@ TEST(TerminalWriter, SendsOnlyWhatChanged) {
        {{0, 1, 0xDA}, {1, 1, 0x1B}, {2, 1, 0xB0}},
        "\033[2d┌←░"},
       {"everything again after Invalidate()",
-       {{3, 1, 'A', 0x1E}},
+       {{3, 1, 'A', Attribute(kBlue, kYellow)}},
        {},
        "\033(B\033[m\033[37m\033[40m\033[H\033[2J\033[2;4H\033[93m\033[44mA",
        [](TerminalCapabilities&) {},
        true},
       {"everything again at a new size",
-       {{3, 1, 'A', 0x1E}},
+       {{3, 1, 'A', Attribute(kBlue, kYellow)}},
        {},
        "\033[37m\033[40m\033[H\033[2J\033[2;4H\033[93m\033[44mA",
        [](TerminalCapabilities&) {},
@@ -310,7 +312,8 @@ void Scribble(ScreenBuffer& screen, std::mt19937& random) {
     const int x = std::uniform_int_distribution<int>(0, screen.Width() - 1)(random);
     const bool common = byte(random) < 200;
     const auto ch = static_cast<std::uint8_t>(common ? kCommon[byte(random) % 10] : byte(random));
-    const auto attr = static_cast<std::uint8_t>(byte(random) % 4 == 0 ? 0x07 : byte(random));
+    const auto attr =
+        static_cast<std::uint8_t>(byte(random) % 4 == 0 ? kPlainAttribute : byte(random));
     for (int i = length(random); i > 0; --i) {
       const int at = x + i - 1;
       screen.Put(at % screen.Width(), at / screen.Width() == 0 ? y : (y + 1) % screen.Height(),
@@ -383,7 +386,7 @@ TEST(TerminalWriter, TheLineDrawingSetShowsTheFrame) {
   ScreenBuffer screen(16, 2);
   int x = 0;
   for (const auto& [ch, shown] : kCases) {
-    screen.Put(x, 1, {ch, static_cast<std::uint8_t>(x % 2 == 0 ? 0x1F : 0x17)});
+    screen.Put(x, 1, {ch, x % 2 == 0 ? Attribute(kBlue, kWhite) : Attribute(kBlue, kLightGrey)});
     ++x;
   }
   terminal.Feed(writer.Update(screen));

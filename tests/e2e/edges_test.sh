@@ -13,6 +13,9 @@ source "$(dirname "$0")/../checks.sh"
 
 open_e2e "$1"
 shift
+# The colour set's roles, as the terminal shows them: $desktop, $normal, $hot, $selected,
+# $selected_hot and $shadow ("fg=0 bg=7").
+eval "$("${IXEN_COLOUR_ROLES:?the colour_roles program, which ctest names}")" || exit 1
 
 # Ixen in an 80x25 pane, after the shell steps in SETUP, with the environment assignments
 # that follow; "ixen-ended" is printed where the cursor is once it has ended, and the shell
@@ -136,9 +139,9 @@ check_escdelay() {
     sleep 0.3
     send_bytes '[B'
     if [[ -n $env ]]; then
-      wait_cell 3 32 'F fg=0 bg=2'
+      wait_cell 3 32 "F $selected"
     else
-      wait_cell 1 31 '░ fg=4 bg=7'
+      wait_cell 1 31 "░ $desktop"
     fi
     finish_with_f1
   done
@@ -206,11 +209,11 @@ check_status_press() {
   tmux_keys M-o
   tmux_wait_text 'Find Resistance' || return
   send_bytes $'\e[<0;3;25M'
-  wait_cell 24 2 '1 fg=1 bg=2' || return
+  wait_cell 24 2 "1 $selected_hot" || return
   send_bytes $'\e[<32;40;12M\e[<0;40;12m'
-  wait_cell 1 31 '░ fg=4 bg=7' || return
-  expect "title no longer highlighted" "$(tmux_cell 0 31)" "O fg=1 bg=7"
-  expect "status item" "$(tmux_cell 24 2)" "1 fg=1 bg=7"
+  wait_cell 1 31 "░ $desktop" || return
+  expect "title no longer highlighted" "$(tmux_cell 0 31)" "O $hot"
+  expect "status item" "$(tmux_cell 24 2)" "1 $hot"
   expect "no page" "$(tmux_screen | grep -c 'Ohms Law?')" 0
   finish_with_f1
 }

@@ -8,36 +8,40 @@ source "$(dirname "$0")/tmux_lib.sh"
 source "$(dirname "$0")/../checks.sh"
 
 ixen=$1
+# The colour set's roles, as the terminal shows them: $desktop, $normal, $hot, $selected,
+# $selected_hot and $shadow ("fg=0 bg=7").
+eval "$("${IXEN_COLOUR_ROLES:?the colour_roles program, which ctest names}")" || exit 1
 # Run from a shell, as a user would, so that its screen and modes come back afterwards; the
 # shell then waits for a line, keeping the pane open to be read.
 tmux_start 80 25 "bash -c 'echo shell-before; $(printf '%q' "$ixen"); echo ixen-exit=\$?; read -r _'"
 tmux_wait_text 'F1 Exit' || exit 1
 
-# PC colours on ANSI: light grey 7, blue 4, red 1, green 2, black 0.
+# The pages' own colours, as ANSI numbers: black 0, green 2, light grey 7, yellow 11, light
+# blue 12.
 expect "menu bar text" "$(tmux_screen | sed -n 1p)" \
   "  Menu: Information  Controls  Ohms Law  Power Law  AC conversions  Resonance"
-expect "menu bar blank" "$(tmux_cell 0 0)" "  fg=0 bg=7"
-expect "hot letter I" "$(tmux_cell 0 8)" "I fg=1 bg=7"
-expect "desktop pattern" "$(tmux_cell 1 0)" "░ fg=4 bg=7"
-expect "desktop pattern row 8" "$(tmux_cell 7 79)" "░ fg=4 bg=7"
+expect "menu bar blank" "$(tmux_cell 0 0)" "  $normal"
+expect "hot letter I" "$(tmux_cell 0 8)" "I $hot"
+expect "desktop pattern" "$(tmux_cell 1 0)" "░ $desktop"
+expect "desktop pattern row 8" "$(tmux_cell 7 79)" "░ $desktop"
 expect "title box" "$(tmux_cell 13 20)" "I fg=0 bg=2"
 expect "status line" "$(tmux_screen | sed -n 25p)" \
   " F1 Exit  F2 Info  F3 Ard  F4 Ohms  F5 Power  F6 Resonance  F10 Menu  ESC Clear"
-expect "status key label" "$(tmux_cell 24 1)" "F fg=1 bg=7"
-expect "status text" "$(tmux_cell 24 4)" "E fg=0 bg=7"
+expect "status key label" "$(tmux_cell 24 1)" "F $hot"
+expect "status text" "$(tmux_cell 24 4)" "E $normal"
 
 tmux_keys M-o
 tmux_wait_text 'Find Resistance' || exit 1
 expect "box top" "$(row 2 30 52)" " ┌───────────────────┐ "
 expect "box entry" "$(row 3 30 52)" " │ Ohms Law Help  F4 │ "
 expect "box bottom" "$(row 7 30 52)" " └───────────────────┘ "
-expect "highlighted hot letter" "$(tmux_cell 2 32)" "O fg=1 bg=2"
-expect "highlighted entry" "$(tmux_cell 2 33)" "h fg=0 bg=2"
-expect "shadow" "$(tmux_cell 3 53)" "░ fg=8 bg=0"
+expect "highlighted hot letter" "$(tmux_cell 2 32)" "O $selected_hot"
+expect "highlighted entry" "$(tmux_cell 2 33)" "h $selected"
+expect "shadow" "$(tmux_cell 3 53)" "░ $shadow"
 
 tmux_keys F4
 tmux_wait_text 'What is the Ohms Law?' || exit 1
-expect "box closed" "$(tmux_cell 2 32)" "░ fg=4 bg=7"
+expect "box closed" "$(tmux_cell 2 32)" "░ $desktop"
 expect "dash line in light grey" "$(tmux_cell 9 5)" "- fg=7 bg=0"
 expect "body in light blue" "$(tmux_cell 10 6)" "W fg=12 bg=0"
 expect "signature in yellow" "$(tmux_cell 21 16)" "A fg=11 bg=0"

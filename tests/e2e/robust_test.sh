@@ -10,6 +10,9 @@ source "$(dirname "$0")/tmux_lib.sh"
 source "$(dirname "$0")/../checks.sh"
 open_e2e "$1"
 shift
+# The colour set's roles, as the terminal shows them: $desktop ("fg=4 bg=7") and the others.
+eval "$("${IXEN_COLOUR_ROLES:?the colour_roles program, which ctest names}")" || exit 1
+
 
 # Ixen in a WIDTHxHEIGHT pane, between two shell steps that record the terminal modes;
 # afterwards the shell reads one line, to show how a paste reaches it. ASAN_OPTIONS, when set,
@@ -180,8 +183,8 @@ check_hang_up() {
 # The screen redrawn at 100x30: status line on row 30, pattern in the new column and on
 # the old status row.
 _redrawn_larger() {
-  [[ $(row_text 30) == *'F1 Exit'* && $(tmux_cell 12 99) == '░ fg=4 bg=7' &&
-    $(tmux_cell 24 0) == '░ fg=4 bg=7' ]]
+  [[ $(row_text 30) == *'F1 Exit'* && $(tmux_cell 12 99) == "░ $desktop" &&
+    $(tmux_cell 24 0) == "░ $desktop" ]]
 }
 
 # Larger, smaller and back, on a page and during an entry: larger keeps every cell and
@@ -204,8 +207,8 @@ check_resize() {
     expect "menu bar" "$(row_text 1)" \
       "  Menu: Information  Controls  Ohms Law  Power Law  AC conversions  Resonance"
     expect "page kept" "$(for row in {9..24}; do row_text "$row"; done)" "$page"
-    expect "new column" "$(tmux_cell 12 99)" "░ fg=4 bg=7"
-    expect "old status row" "$(tmux_cell 24 0)" "░ fg=4 bg=7"
+    expect "new column" "$(tmux_cell 12 99)" "░ $desktop"
+    expect "old status row" "$(tmux_cell 24 0)" "░ $desktop"
 
     _tmux resize-window -t "$_TMUX_TARGET" -x 70 -y 20
     tmux_wait_text 'Ixen needs a window of at least 80x25; this one is 70x20.'

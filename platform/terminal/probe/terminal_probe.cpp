@@ -17,16 +17,29 @@ struct Sample {
 
 // Row 0: colours of every kind and glyphs from each part of the character set.
 constexpr Sample kSamples[] = {
-    {'A', 0x1E},  {0xDA, 0x70}, {0xC4, 0x70}, {0xBF, 0x70}, {0xB3, 0x70}, {0xC0, 0x70},
-    {0xD9, 0x70}, {0xB0, 0x71}, {0x01, 0x0C}, {0x00, 0x4F}, {0x7F, 0x08}, {0x82, 0x06},
-    {0xE3, 0x07}, {0xEA, 0x7F}, {0xFB, 0x2A}, {0xFD, 0x35},
+    {'A', Attribute(kBlue, kYellow)},
+    {0xDA, Attribute(kLightGrey, kBlack)},
+    {0xC4, Attribute(kLightGrey, kBlack)},
+    {0xBF, Attribute(kLightGrey, kBlack)},
+    {0xB3, Attribute(kLightGrey, kBlack)},
+    {0xC0, Attribute(kLightGrey, kBlack)},
+    {0xD9, Attribute(kLightGrey, kBlack)},
+    {0xB0, Attribute(kLightGrey, kBlue)},
+    {0x01, Attribute(kBlack, kLightRed)},
+    {0x00, Attribute(kRed, kWhite)},
+    {0x7F, Attribute(kBlack, kDarkGrey)},
+    {0x82, Attribute(kBlack, kBrown)},
+    {0xE3, kPlainAttribute},
+    {0xEA, Attribute(kLightGrey, kWhite)},
+    {0xFB, Attribute(kGreen, kLightGreen)},
+    {0xFD, Attribute(kCyan, kMagenta)},
 };
 
 constexpr int kFirstLogRow = 3;
 
 void Write(ScreenBuffer& screen, int x, int y, std::string_view text) {
   for (const char c : text)
-    screen.Put(x++, y, {static_cast<std::uint8_t>(c), 0x07});
+    screen.Put(x++, y, {static_cast<std::uint8_t>(c), kPlainAttribute});
 }
 
 std::string Hex(unsigned value) {
@@ -69,7 +82,7 @@ int Run() {
   for (const Sample& sample : kSamples)
     screen.Put(x++, 0, {sample.ch, sample.attr});
   // The bottom-right corner, which a terminal makes awkward to write without scrolling.
-  screen.Put(screen.Width() - 1, screen.Height() - 1, {0xD9, 0x1F});
+  screen.Put(screen.Width() - 1, screen.Height() - 1, {0xD9, Attribute(kBlue, kWhite)});
   Write(screen, 0, 1,
         "probe " + std::to_string(screen.Width()) + "x" + std::to_string(screen.Height()) + " " +
             ModeName(machine->Mode()));

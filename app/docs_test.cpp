@@ -1,0 +1,584 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/commands.h"
+#include "app/program_fixture.h"
+#include "framework/tilde_text.h"
+
+// The manual page, IXEN.DOC and the README checked against the program as it runs: its menu
+// titles, entries and keys as built, which entries are calculators, and the messages it
+// writes in light red. Each menu's entries are looked for in that menu's own part of each
+// file, and whatever a file lists that the program does not have fails too.
+namespace ixen {
+namespace {
+
+std::string Trim(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return "";
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+// One run of the program, as the tests run it.
+class Session final : public ProgramTest {
+ public:
+  void TestBody() override {}
+
+  // Runs until the script is used up; false when the run ended on the quit command.
+  bool Run(const std::vector<KeyCode>& keys, std::string_view text = "") {
+    Keys({});
+    for (const KeyCode key : keys)
+      machine_.PushKey(key);
+    machine_.PushText(text);
+    try {
+      app_->Run();
+      return false;
+    } catch (const InputClosed&) {
+      return true;
+    }
+  }
+  using ProgramTest::TitleLine;
+
+  // The runs of light red cells in the output area, trimmed.
+  std::vector<std::string> LightRedTexts() const {
+    std::vector<std::string> texts;
+    for (int row = 9; row <= 24; ++row) {
+      std::string run;
+      for (int column = 5; column <= 76; ++column) {
+        const Cell cell = column <= 75 ? At(column, row) : Cell{};
+        if ((cell.attr & 0x0F) == kLightRed) {
+          run.push_back(static_cast<char>(cell.ch));
+        } else if (!Trim(run).empty()) {
+          texts.push_back(Trim(run));
+          run.clear();
+        }
+      }
+    }
+    return texts;
+  }
+};
+
+struct Entry {
+  std::string menu;   // the title, as shown
+  std::string text;   // as shown
+  char hotLetter;     // upper case
+  std::string key;    // its key's name, or ""
+  std::size_t place;  // in its box, 0 first
+  char altLetter;     // the title's hot letter
+  bool calculator;    // its page asks for a number, so the status keys do nothing
+};
+
+std::vector<KeyCode> Choose(const Entry& entry) {
+  std::vector<KeyCode> keys = {AltKey(entry.altLetter)};
+  keys.insert(keys.end(), entry.place, kKeyDown);
+  keys.push_back(kKeyEnter);
+  return keys;
+}
+
+// What the files must say, read from the program.
+struct Program {
+  std::vector<std::string> titles;
+  std::vector<Entry> entries;
+  std::vector<std::string> statusItems;
+  std::set<std::string> messages;
+
+  std::vector<Entry> Calculators() const {
+    std::vector<Entry> found;
+    for (const Entry& entry : entries) {
+      if (entry.calculator) found.push_back(entry);
+    }
+    return found;
+  }
+  const Entry& Find(std::string_view menu, std::string_view text) const {
+    for (const Entry& entry : entries) {
+      if (entry.menu == menu && entry.text == text) return entry;
+    }
+    throw std::runtime_error("no entry " + std::string(text) + " in " + std::string(menu));
+  }
+};
+
+char Upper(char c) {
+  return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
+
+bool IsCalculator(const Entry& entry) {
+  std::string infoTitle;
+  {
+    Session info;
+    info.Run({kKeyF2});
+    infoTitle = info.TitleLine();
+  }
+  Session session;
+  std::vector<KeyCode> keys = Choose(entry);
+  keys.push_back(kKeyF2);
+  return session.Run(keys) && session.TitleLine() != infoTitle;
+}
+
+// Entries given wrong numbers, so that every message of the entry and of the results shows;
+// a message is what is light red then and not with the numbers 1 and 1.
+struct Provocation {
+  const char* menu;
+  const char* entry;
+  const char* typed;
+};
+constexpr Provocation kProvocations[] = {
+    {"Ohms Law", "Find Voltage", "x\r1e5000\r1e4000\r1e4000\r"},
+    {"Ohms Law", "Find Current", "1\r0\r"},
+    {"Ohms Law", "Find Current", "0\r0\r"},
+    {"Resonance", "Calculate Resonance", "-1e-6\r1e-9\r"},
+};
+
+Program ReadProgram() {
+  Program program;
+  const Menu bar = BuildMenuTree();
+  for (const MenuItem& title : bar.items) {
+    program.titles.push_back(VisibleText(title.text));
+    for (std::size_t i = 0; i < title.submenu->items.size(); ++i) {
+      const MenuItem& item = title.submenu->items[i];
+      Entry entry{.menu = VisibleText(title.text),
+                  .text = VisibleText(item.text),
+                  .hotLetter = Upper(HotLetter(item.text)),
+                  .key = std::string(KeyName(item.key)),
+                  .place = i,
+                  .altLetter = HotLetter(title.text),
+                  .calculator = false};
+      entry.calculator = IsCalculator(entry);
+      program.entries.push_back(entry);
+    }
+  }
+  for (const StatusItem& item : BuildStatusDef().items)
+    program.statusItems.push_back(VisibleText(StatusText(item)));
+  for (const Provocation& p : kProvocations) {
+    const Entry& entry = program.Find(p.menu, p.entry);
+    Session plain;
+    plain.Run(Choose(entry), "1\r1\r");
+    const std::vector<std::string> always = plain.LightRedTexts();
+    Session session;
+    session.Run(Choose(entry), p.typed);
+    for (const std::string& text : session.LightRedTexts()) {
+      if (std::find(always.begin(), always.end(), text) == always.end())
+        program.messages.insert(text);
+    }
+  }
+  return program;
+}
+
+const Program& TheProgram() {
+  static const Program program = ReadProgram();
+  return program;
+}
+
+// --- Reading the files ---------------------------------------------------------------
+
+using Lines = std::vector<std::string>;
+
+Lines ReadLines(const char* path) {
+  std::ifstream file(path);
+  Lines lines;
+  for (std::string line; std::getline(file, line);)
+    lines.push_back(line);
+  return lines;
+}
+
+// The lines as one text, runs of spaces squeezed, so that a phrase is found wherever it breaks.
+std::string Squeezed(const Lines& lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    for (const char c : line + " ") {
+      if (c != ' ' || (!text.empty() && text.back() != ' ')) text.push_back(c);
+    }
+  }
+  return Trim(text);
+}
+
+std::string Joined(const std::vector<std::string>& texts, std::string_view separator) {
+  std::string joined;
+  for (const std::string& text : texts)
+    joined += (joined.empty() ? "" : std::string(separator)) + text;
+  return joined;
+}
+
+std::vector<std::string> Split(const std::string& text, std::string_view separator) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t at; (at = text.find(separator, start)) != std::string::npos;) {
+    parts.push_back(Trim(text.substr(start, at - start)));
+    start = at + separator.size();
+  }
+  parts.push_back(Trim(text.substr(start)));
+  return parts;
+}
+
+// IXEN.DOC's numbered sections ("5. THE CALCULATORS"), by heading, or a man page's .SH sections.
+std::map<std::string, Lines> Sections(const Lines& lines, const std::regex& heading) {
+  std::map<std::string, Lines> sections;
+  Lines* current = nullptr;
+  for (const std::string& line : lines) {
+    std::smatch match;
+    if (std::regex_match(line, match, heading)) {
+      current = &sections[match[1]];
+    } else if (current != nullptr) {
+      current->push_back(line);
+    }
+  }
+  return sections;
+}
+
+// A section of IXEN.DOC, by heading ("THE CALCULATORS"), or of the manual page.
+const Lines& GuideSection(const std::string& heading) {
+  static std::map<std::string, Lines> sections =
+      Sections(ReadLines(IXEN_DOC), std::regex(R"(\d+\. ([A-Z ]+))"));
+  return sections[heading];
+}
+
+const Lines& ManSection(const std::string& heading) {
+  static std::map<std::string, Lines> sections =
+      Sections(ReadLines(IXEN_MAN), std::regex(R"(\.SH ([A-Z ]+))"));
+  return sections[heading];
+}
+
+// The bold text of a .B line, or the first argument of a .BR line, quotes taken off.
+std::string RoffBold(const std::string& line) {
+  const bool alternating = line.starts_with(".BR ");
+  std::string rest = line.substr(alternating ? 4 : 3);
+  if (rest.starts_with('"')) return rest.substr(1, rest.find('"', 1) - 1);
+  if (alternating) return rest.substr(0, rest.find(' '));
+  return Trim(rest.substr(0, rest.find("\\f")));
+}
+
+bool IsBold(const std::string& line) {
+  return line.starts_with(".B ") || line.starts_with(".BR ");
+}
+
+// "ten calculators (three for ..., three for ..., three ... and one ...)": the count, and
+// the counts in brackets, which add up to it.
+constexpr std::array<std::string_view, 13> kNumberWords = {
+    "no",    "one",   "two",  "three", "four",   "five",  "six",
+    "seven", "eight", "nine", "ten",   "eleven", "twelve"};
+
+std::string NumberWord(std::size_t n) {
+  return n < kNumberWords.size() ? std::string(kNumberWords[n]) : std::to_string(n);
+}
+
+void ExpectCount(const std::string& text, std::size_t count, const char* where) {
+  std::string words = "\\d+";
+  for (const std::string_view word : kNumberWords)
+    words += "|" + std::string(word);
+  const std::regex phrase("\\b(" + words + ") calculators( \\(([^)]*)\\))?");
+  int found = 0;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), phrase);
+       it != std::sregex_iterator(); ++it, ++found) {
+    const std::smatch& match = *it;
+    EXPECT_EQ(match[1].str(), NumberWord(count))
+        << where << " says \"" << match[0] << "\"; the program has " << count << " calculators";
+    if (!match[2].matched) continue;
+    const std::string inside = match[3];
+    std::size_t sum = 0;
+    for (std::size_t n = 1; n < kNumberWords.size(); ++n) {
+      const std::regex word("\\b" + std::string(kNumberWords[n]) + "\\b");
+      sum += n *
+             static_cast<std::size_t>(std::distance(
+                 std::sregex_iterator(inside.begin(), inside.end(), word), std::sregex_iterator()));
+    }
+    EXPECT_EQ(sum, count) << where << " counts them as \"" << inside << "\"";
+  }
+  EXPECT_GT(found, 0) << where << " does not say how many calculators there are";
+}
+
+bool SameKey(std::string a, std::string b) {
+  for (std::string* s : {&a, &b}) {
+    for (char& c : *s)
+      c = Upper(c);
+  }
+  return a == b;
+}
+
+// A menu as a file lists it: its entries, each with the key and hot letter it gives, if any.
+struct Listed {
+  std::string text;
+  std::string key = "";
+  char hotLetter = 0;
+};
+using Listing = std::vector<std::pair<std::string, std::vector<Listed>>>;
+
+void ExpectMenus(const Listing& listing, const char* where) {
+  const Program& program = TheProgram();
+  std::vector<std::string> titles;
+  for (const auto& [title, entries] : listing)
+    titles.push_back(title);
+  EXPECT_EQ(titles, program.titles) << where << " lists other menus";
+  for (const auto& [title, listed] : listing) {
+    std::vector<std::string> texts;
+    std::vector<std::string> expected;
+    for (const Listed& entry : listed)
+      texts.push_back(entry.text);
+    for (const Entry& entry : program.entries) {
+      if (entry.menu == title) expected.push_back(entry.text);
+    }
+    EXPECT_EQ(texts, expected) << where << ", menu " << title;
+    for (const Listed& entry : listed) {
+      if (std::find(expected.begin(), expected.end(), entry.text) == expected.end()) continue;
+      const Entry& actual = program.Find(title, entry.text);
+      EXPECT_TRUE(SameKey(entry.key, actual.key))
+          << where << ": " << title << ", " << entry.text << " has the key \"" << actual.key
+          << "\", not \"" << entry.key << "\"";
+      if (entry.hotLetter != 0) {
+        EXPECT_EQ(entry.hotLetter, actual.hotLetter) << where << ": " << entry.text;
+      }
+    }
+  }
+}
+
+// IXEN.DOC's list of the menus: a title, then its entries, "Ixen Info (F2), Ard Vrel (F3)".
+Listing GuideMenus(const Lines& section) {
+  Listing listing;
+  std::string entries;
+  auto flush = [&] {
+    if (listing.empty()) return;
+    for (const std::string& part : Split(entries, ", ")) {
+      std::smatch match;
+      std::regex_match(part, match, std::regex(R"((.*?)( \((\w+)\))?)"));
+      listing.back().second.push_back({.text = match[1], .key = match[3]});
+    }
+    entries.clear();
+  };
+  auto line = std::find_if(section.begin(), section.end(), [](const std::string& l) {
+    return l.starts_with("The menus, by title");
+  });
+  EXPECT_NE(line, section.end()) << "IXEN.DOC has no list of the menus";
+  for (++line; line != section.end() && (listing.empty() || !line->empty()); ++line) {
+    if (line->empty()) continue;
+    if (line->size() > 4 && (*line)[4] != ' ') {
+      flush();
+      const auto gap = line->find("  ", 4);
+      listing.push_back({line->substr(4, gap - 4), {}});
+      entries = Trim(line->substr(gap));
+    } else {
+      entries += " " + Trim(*line);
+    }
+  }
+  flush();
+  return listing;
+}
+
+// The manual's MENUS: ".TP", ".B title", then for each entry an optional ".RB [ X ]" with its
+// hot letter, its bold text and an optional "(F2)" with its key.
+Listing ManMenus(const Lines& section) {
+  Listing listing;
+  char hotLetter = 0;
+  for (std::size_t i = 0; i < section.size(); ++i) {
+    const std::string& line = section[i];
+    if (line == ".TP" && i + 1 < section.size()) {
+      listing.push_back({RoffBold(section[++i]), {}});
+    } else if (listing.empty()) {
+      continue;
+    } else if (line.starts_with(".RB [ ")) {
+      hotLetter = line[6];
+    } else if (IsBold(line)) {
+      listing.back().second.push_back({.text = RoffBold(line), .hotLetter = hotLetter});
+      hotLetter = 0;
+      std::smatch key;
+      if (i + 1 < section.size() &&
+          std::regex_search(section[i + 1], key, std::regex(R"(^\((F\d+|Esc)\))"))) {
+        listing.back().second.back().key = key[1];
+      }
+    }
+  }
+  return listing;
+}
+
+// The calculators a file lists, in order, as "menu: entry"; the menu is "" where the file
+// names none.
+std::vector<std::string> CalculatorNames(bool withMenus) {
+  std::vector<std::string> names;
+  for (const Entry& entry : TheProgram().Calculators())
+    names.push_back((withMenus ? entry.menu + ": " : "") + entry.text);
+  return names;
+}
+
+// The reader tells calculators from pages and finds the messages.
+TEST(Docs, TheProgramIsReadAsItRuns) {
+  const Program& program = TheProgram();
+  EXPECT_TRUE(program.Find("Ohms Law", "Find Voltage").calculator);
+  EXPECT_TRUE(program.Find("Resonance", "Calculate Resonance").calculator);
+  EXPECT_FALSE(program.Find("Ohms Law", "Ohms Law Help").calculator);
+  EXPECT_FALSE(program.Find("Controls", "Quit/Exit").calculator);
+  EXPECT_FALSE(program.Find("Controls", "Clear Screen").calculator);
+  EXPECT_EQ(program.messages.size(), 6u)
+      << "two entry messages and four faults expected, found: "
+      << Joined({program.messages.begin(), program.messages.end()}, " | ");
+}
+
+TEST(Docs, TheGuideListsEachMenuWithItsEntriesAndKeys) {
+  ExpectMenus(GuideMenus(GuideSection("KEYS AND MOUSE")), "IXEN.DOC");
+}
+
+TEST(Docs, TheManualListsEachMenuWithItsEntriesHotLettersAndKeys) {
+  ExpectMenus(ManMenus(ManSection("MENUS")), "ixen.1 MENUS");
+}
+
+TEST(Docs, TheGuideShowsTheMenuBarAndTheStatusLineAsDrawn) {
+  const std::string text = Squeezed(GuideSection("THE SCREEN"));
+  const Program& program = TheProgram();
+  const std::string bar = "the menu bar: " + Joined(program.titles, ", ") + " Rows 2";
+  const std::string status = "the status line: " + Joined(program.statusItems, ", ") + " A page";
+  EXPECT_NE(text.find(bar), std::string::npos) << "IXEN.DOC section 3 should read: " << bar;
+  EXPECT_NE(text.find(status), std::string::npos) << "IXEN.DOC section 3 should read: " << status;
+}
+
+TEST(Docs, TheManualShowsTheMenuBarAndTheStatusLineAsDrawn) {
+  const Lines& section = ManSection("SCREEN");
+  const Program& program = TheProgram();
+  for (const auto& [item, expected, countWord] :
+       {std::tuple{".B Menu bar", program.titles, " menu titles"},
+        std::tuple{".B Status line", program.statusItems, ""}}) {
+    auto line = std::find(section.begin(), section.end(), item);
+    ASSERT_NE(line, section.end()) << "ixen.1 SCREEN has no " << item;
+    std::vector<std::string> listed;
+    for (++line; line != section.end() && *line != ".TP" && *line != ".PP"; ++line) {
+      if (IsBold(*line)) listed.push_back(RoffBold(*line));
+    }
+    EXPECT_EQ(listed, expected) << "ixen.1 SCREEN, " << item;
+  }
+  const std::string sixTitles = NumberWord(program.titles.size()) + " menu titles";
+  EXPECT_NE(Squeezed(section).find(sixTitles), std::string::npos)
+      << "ixen.1 SCREEN should say \"" << sixTitles << "\"";
+}
+
+// IXEN.DOC section 5: "Ohms Law menu", then its calculators indented by four.
+TEST(Docs, TheGuideDescribesEachCalculatorUnderItsOwnMenu) {
+  std::vector<std::string> listed;
+  std::string menu;
+  for (const std::string& line : GuideSection("THE CALCULATORS")) {
+    std::smatch match;
+    if (std::regex_match(line, match, std::regex(R"((\S.*) menu( \(.*\))?)"))) {
+      menu = match[1];
+    } else if (!menu.empty() && line.starts_with("    ") && line[4] != ' ') {
+      listed.push_back(menu + ": " + Trim(line.substr(0, line.find("  ", 4))));
+    } else if (!line.empty() && line[0] != ' ') {
+      menu.clear();  // the text after the lists
+    }
+  }
+  EXPECT_EQ(listed, CalculatorNames(true));
+}
+
+// The manual's CALCULATORS: ".TP", ".B entry", with "\fR(menu)" where two menus share the text.
+TEST(Docs, TheManualDescribesEachCalculatorNamingItsMenuWhereTwoShareATitle) {
+  const Lines& section = ManSection("CALCULATORS");
+  std::vector<std::string> texts;
+  std::vector<std::string> menus;
+  for (std::size_t i = 0; i + 1 < section.size(); ++i) {
+    if (section[i] != ".TP") continue;
+    const std::string& line = section[i + 1];
+    texts.push_back(RoffBold(line));
+    std::smatch match;
+    menus.push_back(std::regex_search(line, match, std::regex(R"(\\fR\((.*)\))")) ? match[1].str()
+                                                                                  : "");
+  }
+  EXPECT_EQ(texts, CalculatorNames(false));
+  const std::vector<Entry> calculators = TheProgram().Calculators();
+  for (std::size_t i = 0; i < calculators.size() && i < menus.size(); ++i) {
+    const auto shared = std::count_if(calculators.begin(), calculators.end(), [&](const Entry& e) {
+      return e.text == calculators[i].text;
+    });
+    if (shared > 1 || !menus[i].empty()) {
+      EXPECT_EQ(menus[i], calculators[i].menu)
+          << "ixen.1 CALCULATORS, " << calculators[i].text << ": name the menu, \\fR(menu)";
+    }
+  }
+}
+
+TEST(Docs, TheReadmeTableHasOneRowPerCalculator) {
+  std::vector<std::string> rows;
+  for (const std::string& line : ReadLines(IXEN_README)) {
+    std::smatch match;
+    if (std::regex_match(line, match, std::regex(R"(\| ([^|]+) \| ([^|]+) \| [^|]+ \|)")) &&
+        match[1] != "Menu" && !line.starts_with("|---")) {
+      rows.push_back(match[1].str() + ": " + match[2].str());
+    }
+  }
+  EXPECT_EQ(rows, CalculatorNames(true));
+}
+
+TEST(Docs, EachFileSaysHowManyCalculatorsThereAre) {
+  const std::size_t count = TheProgram().Calculators().size();
+  ExpectCount(Squeezed(GuideSection("WHAT IXEN DOES")), count, "IXEN.DOC");
+  ExpectCount(Squeezed(ManSection("DESCRIPTION")), count, "ixen.1");
+  ExpectCount(Squeezed(ReadLines(IXEN_README)), count, "README.md");
+}
+
+// The messages: IXEN.DOC section 8's texts indented by four, up to the start-up messages; the
+// manual's DIAGNOSTICS items.
+TEST(Docs, EachFileListsTheMessagesTheProgramWritesAndNoOthers) {
+  std::set<std::string> guide;
+  for (const std::string& line : GuideSection("MESSAGES")) {
+    if (line.starts_with("When Ixen cannot start")) break;
+    if (line.starts_with("    ") && line[4] != ' ') guide.insert(Trim(line));
+  }
+  std::set<std::string> manual;
+  const Lines& section = ManSection("DIAGNOSTICS");
+  for (std::size_t i = 0; i + 1 < section.size(); ++i) {
+    if (section[i] == ".TP") manual.insert(RoffBold(section[i + 1]));
+  }
+  EXPECT_EQ(guide, TheProgram().messages) << "IXEN.DOC section 8";
+  EXPECT_EQ(manual, TheProgram().messages) << "ixen.1 DIAGNOSTICS";
+}
+
+// The keys of the status items, in order, then Alt with each title's hot letter: the manual's
+// KEYS, IXEN.DOC section 4 and the README's table of keys.
+TEST(Docs, EachFileListsTheStatusKeysAndTheAltLetters) {
+  std::vector<std::string> statusKeys;
+  for (const StatusItem& item : BuildStatusDef().items)
+    statusKeys.push_back(std::string(KeyName(item.key)));
+  std::string altKeys;
+  for (const MenuItem& title : BuildMenuTree().items)
+    altKeys += std::string(altKeys.empty() ? "" : ", ") + "Alt+" + Upper(HotLetter(title.text));
+
+  const std::regex key(R"(F\d+|Esc|ESC)");
+  std::vector<std::string> manual, guide, readme;
+  const Lines& manKeys = ManSection("KEYS");
+  for (std::size_t i = 0; i + 1 < manKeys.size(); ++i) {
+    if (manKeys[i] == ".TP" && std::regex_match(RoffBold(manKeys[i + 1]), key))
+      manual.push_back(RoffBold(manKeys[i + 1]));
+  }
+  std::smatch match;
+  for (const std::string& line : GuideSection("KEYS AND MOUSE")) {
+    const std::string word = Trim(line.substr(0, line.find("  ", 4)));
+    if (line.starts_with("    ") && std::regex_match(word, key)) guide.push_back(word);
+  }
+  for (const std::string& line : ReadLines(IXEN_README)) {
+    if (std::regex_match(line, match, std::regex(R"(\| (F\d+|Esc) \| .*)")))
+      readme.push_back(match[1]);
+  }
+  for (const auto& [listed, where] :
+       {std::pair{manual, "ixen.1 KEYS"}, std::pair{guide, "IXEN.DOC section 4"},
+        std::pair{readme, "README.md"}}) {
+    EXPECT_EQ(listed.size(), statusKeys.size()) << where;
+    for (std::size_t i = 0; i < listed.size() && i < statusKeys.size(); ++i)
+      EXPECT_TRUE(SameKey(listed[i], statusKeys[i]))
+          << where << " lists " << listed[i] << " where the status line has " << statusKeys[i];
+  }
+  std::string manAlt;
+  const std::regex alt(R"(Alt\+\w)");
+  for (const std::string& line : manKeys) {
+    if (line.starts_with(".BR Alt+")) {
+      for (auto it = std::sregex_iterator(line.begin(), line.end(), alt);
+           it != std::sregex_iterator(); ++it)
+        manAlt += (manAlt.empty() ? "" : ", ") + it->str();
+    }
+  }
+  EXPECT_EQ(manAlt, altKeys) << "ixen.1 KEYS";
+  EXPECT_NE(Squeezed(GuideSection("KEYS AND MOUSE")).find(altKeys), std::string::npos)
+      << "IXEN.DOC section 4 should name " << altKeys;
+  EXPECT_NE(Squeezed(ReadLines(IXEN_README)).find("(" + altKeys + ")"), std::string::npos)
+      << "README.md should name " << altKeys;
+}
+
+}  // namespace
+}  // namespace ixen
