@@ -128,7 +128,7 @@ struct Provocation {
   const char* typed;
 };
 constexpr Provocation kProvocations[] = {
-    {"Ohms Law", "Find Voltage", "x\r1e5000\r1e4000\r1e4000\r"},
+    {"Ohms Law", "Find Voltage", "x\r2 mV\r1e5000\r1e4000\r1e4000\r"},
     {"Ohms Law", "Find Current", "1\r0\r"},
     {"Ohms Law", "Find Current", "0\r0\r"},
     {"Resonance", "Calculate Resonance", "-1e-6\r1e-9\r"},
@@ -410,8 +410,8 @@ TEST(Docs, TheProgramIsReadAsItRuns) {
   EXPECT_FALSE(program.Find("Ohms Law", "Ohms Law Help").calculator);
   EXPECT_FALSE(program.Find("Controls", "Quit/Exit").calculator);
   EXPECT_FALSE(program.Find("Controls", "Clear Screen").calculator);
-  EXPECT_EQ(program.messages.size(), 6u)
-      << "two entry messages and four faults expected, found: "
+  EXPECT_EQ(program.messages.size(), 7u)
+      << "three entry messages and four faults expected, found: "
       << Joined({program.messages.begin(), program.messages.end()}, " | ");
 }
 
