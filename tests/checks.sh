@@ -22,6 +22,17 @@ finish() {
   exit 0
 }
 
+# Polls COMMAND every 50 ms until it succeeds (0) or SECONDS have passed (1).
+wait_until() {
+  local seconds=$1 tries
+  shift
+  for ((tries = seconds * 20; tries > 0; tries--)); do
+    "$@" && return 0
+    sleep 0.05
+  done
+  "$@"
+}
+
 # For the scripts that use tests/e2e/tmux_lib.sh:
 
 # The opening of an end-to-end script whose first argument is PATH-TO-ixen: ixen is the
@@ -38,12 +49,12 @@ open_e2e() {
 # The program's process number and, once it has ended, its status line ("exit N" or
 # "signal N"), from the files that tests/e2e/run_status.pl writes in $TMUX_WORK.
 ixen_pid() {
-  tmux_wait_until 10 test -s "$TMUX_WORK/pid" && cat "$TMUX_WORK/pid"
+  wait_until 10 test -s "$TMUX_WORK/pid" && cat "$TMUX_WORK/pid"
 }
 
 # Waits at most SECONDS for the program to end.
 ended_status() {
-  if tmux_wait_until "$1" test -s "$TMUX_WORK/status"; then
+  if wait_until "$1" test -s "$TMUX_WORK/status"; then
     cat "$TMUX_WORK/status"
   else
     echo "still running after $1 s"

@@ -45,7 +45,7 @@ _cell_is() {
 
 # Waits until the cell at ROW COL (0-based) is CELL.
 wait_cell() {
-  tmux_wait_until 5 _cell_is "$@" && return 0
+  wait_until 5 _cell_is "$@" && return 0
   fail "cell $1,$2 is '$(tmux_cell "$1" "$2")', not '$3'"
   return 1
 }
@@ -78,7 +78,7 @@ _no_prompt() {
 
 clear_page() {
   tmux_keys Escape
-  tmux_wait_until 5 _no_prompt && return 0
+  wait_until 5 _no_prompt && return 0
   fail "the page was not cleared"
 }
 
@@ -196,7 +196,7 @@ _entry_is() {
 }
 
 wait_entry() {
-  tmux_wait_until 5 _entry_is "$1" && return 0
+  wait_until 5 _entry_is "$1" && return 0
   fail "the entry shows '$(entry_shown)', not '$1'"
   return 1
 }
@@ -277,7 +277,7 @@ _cursor_is() {
 wait_cursor_after() {
   local want
   want=$(cell_after "$1" "$2")
-  tmux_wait_until 5 _cursor_is "$want" && return 0
+  wait_until 5 _cursor_is "$want" && return 0
   fail "the cursor is at $(tmux_value '#{cursor_x},#{cursor_y}'), not after '$1' ($want)"
 }
 
@@ -297,7 +297,7 @@ check_shown_cursor() {
     tmux_wait_text 'amps:  12' || continue
     wait_cursor_after 'amps:  12' 0
     tmux_keys BSpace
-    tmux_wait_until 5 _text_gone 'amps:  12'
+    wait_until 5 _text_gone 'amps:  12'
     wait_cursor_after 'amps:  1' 0
     tmux_keys Enter
     tmux_wait_text 'Input the resistance in ohms:' || continue

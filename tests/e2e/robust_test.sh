@@ -56,7 +56,7 @@ _screen_is() {
 
 # Waits until the screen is SCREEN (from screen_cells) again; says where it differs if not.
 expect_same_screen() {
-  tmux_wait_until 10 _screen_is "$1" && return
+  wait_until 10 _screen_is "$1" && return
   fail "$2: the screen differs: $(diff <(echo "$1") <(screen_cells) | head -6)"
 }
 
@@ -201,7 +201,7 @@ check_resize() {
     page=$(for row in {9..24}; do row_text "$row"; done)
 
     _tmux resize-window -t "$_TMUX_TARGET" -x 100 -y 30
-    tmux_wait_until 10 _redrawn_larger || fail "not redrawn at 100x30"
+    wait_until 10 _redrawn_larger || fail "not redrawn at 100x30"
     expect "status line on row 30" "$(row_text 30)" \
       " F1 Exit  F2 Info  F3 Ard  F4 Ohms  F5 Power  F6 Resonance  F10 Menu  ESC Clear"
     expect "menu bar" "$(row_text 1)" \
@@ -304,7 +304,7 @@ check_refusals() {
     expect "status" "$(cat "$work/rc")" 1
     expect "message" "$(cat "$work/err")" "$message"
     # The shell's line comes after whatever the program sent.
-    tmux_wait_until 10 grep -q shell-after "$work/log"
+    wait_until 10 grep -q shell-after "$work/log"
     expect "bytes sent to the terminal" "$(tr -d '\r' <"$work/log")" shell-after
   done <<EOF
 70x20|70x20|$(printf %q "$ixen")|ixen: the terminal is 70x20; Ixen needs at least 80x25

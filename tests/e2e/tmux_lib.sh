@@ -6,7 +6,7 @@
 #   tmux_keys ARGS...                 send-keys to the pane (key names, or -l TEXT, -H HEX...)
 #   tmux_wait_text TEXT [SECONDS]     wait until TEXT is on the screen (a failure if it is not)
 #   tmux_text_within TEXT SECONDS     whether TEXT comes on the screen within SECONDS
-#   tmux_wait_until SECONDS COMMAND.. wait until COMMAND succeeds (it may read the screen)
+#   wait_until SECONDS COMMAND.. wait until COMMAND succeeds (it may read the screen)
 #   tmux_screen / tmux_capture        the screen as plain text / with colour escapes
 #   tmux_cell ROW COL                 one cell (0-based) as "CHAR fg=N bg=N[ bold][ reverse]"
 #   tmux_value FORMAT                 a tmux format for the pane, e.g. '#{alternate_on}'
@@ -74,17 +74,6 @@ _tmux() {
   return $status
 }
 
-# Polls COMMAND every 50 ms until it succeeds (0) or SECONDS have passed (1).
-tmux_wait_until() {
-  local seconds=$1 tries
-  shift
-  for ((tries = seconds * 20; tries > 0; tries--)); do
-    "$@" && return 0
-    sleep 0.05
-  done
-  "$@"
-}
-
 tmux_start() {
   local width=$1 height=$2 command=$3
   tmux_stop
@@ -92,7 +81,7 @@ tmux_start() {
   local socket=$_TMUX_DIR/tmux-$_TMUX_CASE
   tmux -S "$socket" -f /dev/null -D </dev/null >/dev/null 2>&1 &
   _TMUX_SERVER=$!
-  if ! tmux_wait_until 5 test -S "$socket"; then
+  if ! wait_until 5 test -S "$socket"; then
     echo "the tmux server did not start" >&2
     return 1
   fi
@@ -125,11 +114,11 @@ _tmux_gone() {
 tmux_stop() {
   [[ -n $_TMUX_SERVER ]] || return 0
   _tmux kill-server 2>/dev/null || kill "$_TMUX_SERVER" 2>/dev/null
-  if ! tmux_wait_until 3 _tmux_gone; then
+  if ! wait_until 3 _tmux_gone; then
     echo "the tmux server or its pane did not end; killing them" >&2
     # shellcheck disable=SC2046 # a list of process numbers
     kill -KILL "$_TMUX_SERVER" $(_tmux_pane_processes) 2>/dev/null
-    tmux_wait_until 2 _tmux_gone
+    wait_until 2 _tmux_gone
   fi
   wait "$_TMUX_SERVER" 2>/dev/null
   rm -f "$_TMUX_DIR/tmux-$_TMUX_CASE"
@@ -187,7 +176,7 @@ tmux_wait_text() {
 
 tmux_wait_exit() {
   local seconds=${1:-$TMUX_WAIT_SECONDS} status=$_TMUX_DIR/status-$_TMUX_CASE
-  if tmux_wait_until "$seconds" test -s "$status"; then
+  if wait_until "$seconds" test -s "$status"; then
     cat "$status"
     return 0
   fi

@@ -30,17 +30,6 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/ixen-xterm.XXXXXX")
 xvfb_pid=''
 xterm_pid=''
 
-# Polls COMMAND every 50 ms until it succeeds (0) or SECONDS have passed (1).
-wait_until() {
-  local seconds=$1 tries
-  shift
-  for ((tries = seconds * 20; tries > 0; tries--)); do
-    "$@" && return 0
-    sleep 0.05
-  done
-  "$@"
-}
-
 # Whether the processes have ended (a child of this script stays a zombie until waited for).
 _gone() {
   local pid state
