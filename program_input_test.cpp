@@ -7,6 +7,7 @@
 
 #include "app/program_fixture.h"
 #include "platform/terminal/input_parser.h"
+#include "platform/terminal/latin1_test.h"
 
 namespace ixen {
 namespace {
@@ -15,7 +16,7 @@ class ProgramInputTest : public ProgramTest {
  protected:
   // The bytes in reads of up to 4096, as the terminal's machine reads them, then the input
   // goes quiet.
-  void Bytes(std::string_view bytes, InputParser::Text text = InputParser::Text::Utf8) {
+  void Bytes(std::string_view bytes, const InputParser::Text& text = InputParser::Text::Utf8()) {
     InputParser parser({}, text);
     for (std::size_t at = 0; at < bytes.size(); at += 4096)
       parser.Feed(bytes.substr(at, 4096));
@@ -33,50 +34,52 @@ class ProgramInputTest : public ProgramTest {
   }
 };
 
-struct VoltageCase {
+const InputParser::Text kUtf8 = InputParser::Text::Utf8();
+const InputParser::Text kLatin1 = InputParser::Text::EightBit(Latin1());
+
+// The bytes a terminal sends, and the result line they give.
+struct TypedCase {
   const char* name;
   std::string bytes;
   InputParser::Text text;
-  const char* voltage;
+  const char* result;
 };
 
-void PrintTo(const VoltageCase& c, std::ostream* out) {
+void PrintTo(const TypedCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-class FindVoltageTest : public ProgramInputTest,
-                        public ::testing::WithParamInterface<VoltageCase> {};
+class FindVoltageTest : public ProgramInputTest, public ::testing::WithParamInterface<TypedCase> {};
 
 // Find Voltage, chosen and answered with what terminals send.
 TEST_P(FindVoltageTest, TheResultIsTheProductOfWhatWasTyped) {
   Bytes(GetParam().bytes, GetParam().text);
   RunUntilInputEnds();
   EXPECT_EQ(RowWith("The voltage is"),
-            "          The voltage is " + std::string(GetParam().voltage) + " volts.");
+            "          The voltage is " + std::string(GetParam().result) + " volts.");
 }
 
-using enum InputParser::Text;
 // A terminal's answer longer than 4096 bytes, which ends in a digit.
 const std::string kLongAnswer = "\033]" + std::string(4096, ';') + "5\033\\";
 
 INSTANTIATE_TEST_SUITE_P(
     TerminalInput, FindVoltageTest,
     ::testing::Values(
-        VoltageCase{"LongAnswerInAnEntry", "\033ov2" + kLongAnswer + "\r3\r", Utf8,
-                    "           6.000000"},
-        VoltageCase{"EightBitF5InAnEntry",
-                    "\033ov4\x9B"
-                    "15~\r3\r",
-                    Ascii, "          12.000000"},
-        VoltageCase{"EightBitF5AsUtf8InAnEntry",
-                    "\033ov4\xC2\x9B"
-                    "15~\r3\r",
-                    Utf8, "          12.000000"},
-        VoltageCase{"KeypadInApplicationMode", "\033ov\033Ot\033On\033Ou\033OM\033Os\033OM", Utf8,
-                    "          13.500000"},
-        VoltageCase{"AltOWithTheEighthBitSet", "\xC3\xAFv2\r3\r", Utf8, "           6.000000"},
-        VoltageCase{"AltOWithTheEighthBitSetIn8BitLocale", "\xEFv2\r3\r", Ascii,
-                    "           6.000000"}),
+        TypedCase{"LongAnswerInAnEntry", "\033ov2" + kLongAnswer + "\r3\r", kUtf8,
+                  "           6.000000"},
+        TypedCase{"EightBitF5InAnEntry",
+                  "\033ov4\x9B"
+                  "15~\r3\r",
+                  kLatin1, "          12.000000"},
+        TypedCase{"EightBitF5AsUtf8InAnEntry",
+                  "\033ov4\xC2\x9B"
+                  "15~\r3\r",
+                  kUtf8, "          12.000000"},
+        TypedCase{"KeypadInApplicationMode", "\033ov\033Ot\033On\033Ou\033OM\033Os\033OM", kUtf8,
+                  "          13.500000"},
+        TypedCase{"AltOWithTheEighthBitSet", "\xC3\xAFv2\r3\r", kUtf8, "           6.000000"},
+        TypedCase{"AltOWithTheEighthBitSetIn8BitLocale", "\xEFv2\r3\r", kLatin1,
+                  "           6.000000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // In an entry a letter with the eighth bit set is the character typed, never Alt+letter.
@@ -86,6 +89,36 @@ TEST_F(ProgramInputTest, AnAccentedLetterInAnEntryIsKept) {
   EXPECT_EQ(RowWith("Input the current"), "          Input the current in amps:  2\x82");
   EXPECT_NE(RowWith("Not a number: write 4.7k, 4k7 or 4.7e3. Please type it again."), "");
 }
+
+TEST_F(ProgramInputTest, AnAccentedLetterInAnEntryIsKeptInAnEightBitLocale) {
+  Bytes("\xEFv2\xE9\r", kLatin1);
+  RunUntilInputEnds();
+  EXPECT_EQ(RowWith("Input the current"), "          Input the current in amps:  2\x82");
+}
+
+class ResonanceTest : public ProgramInputTest, public ::testing::WithParamInterface<TypedCase> {};
+
+// Calculate Resonance, with the inductance as typed and 2.2 nF.
+TEST_P(ResonanceTest, TheFrequencyIsThatOfTheInductanceTyped) {
+  Bytes("\033rc" + GetParam().bytes + "\r2.2e-9\r", GetParam().text);
+  RunUntilInputEnds();
+  EXPECT_EQ(RowWith("The resonant frequency is"),
+            "        The resonant frequency is " + std::string(GetParam().result));
+}
+
+// 100 uH: 100e-6, or µ (B5h in ISO-8859-1) as the prefix; where the locale has no µ, the
+// byte is dropped and the entry is 100 henries.
+constexpr const char* k100MicroHenries = "    339319.47869978";
+constexpr const char* k100Henries = "       339.31947870";
+
+INSTANTIATE_TEST_SUITE_P(
+    TerminalInput, ResonanceTest,
+    ::testing::Values(TypedCase{"Exponent", "100e-6", kUtf8, k100MicroHenries},
+                      TypedCase{"MicroInUtf8", "100 \xC2\xB5H", kUtf8, k100MicroHenries},
+                      TypedCase{"MicroInLatin1", "100 \xB5H", kLatin1, k100MicroHenries},
+                      TypedCase{"MicroInTheCLocale", "100 \xB5H", InputParser::Text::EightBit({}),
+                                k100Henries}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ixen

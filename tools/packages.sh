@@ -14,9 +14,10 @@ build=(cmake ninja-build g++ make pkg-config libncurses-dev libmpfr-dev)
 run=(ncurses-base ncurses-bin)
 # The unit tests, the terminal emulators that judge the screen (xterm on a virtual X server,
 # keys sent by xdotool), the manual page checks (col comes from bsdextrautils; the tests' perl
-# is the essential perl-base) and the package's, and bc, which the batch is measured beside.
+# is the essential perl-base) and the package's, bc, which the batch is measured beside, and
+# the locale sources from which the tests compile 8-bit locales of their own.
 test=(libgtest-dev libbenchmark-dev libvterm-dev tmux man-db groff-base bsdextrautils
-  lintian bc xvfb xterm xdotool)
+  lintian bc xvfb xterm xdotool locales)
 # The Debian package: dpkg-shlibdeps and file read the program's library dependencies.
 package=(dpkg-dev file)
 # The fuzzers and the clang build (the GCC sanitizer build needs nothing beyond g++).

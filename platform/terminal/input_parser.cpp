@@ -92,7 +92,7 @@ std::chrono::milliseconds EscapeWaitFor(const char* escDelay) {
   return std::chrono::milliseconds(milliseconds);
 }
 
-InputParser::InputParser(const KeyStrings& terminalKeys, Text text,
+InputParser::InputParser(const KeyStrings& terminalKeys, const Text& text,
                          std::chrono::milliseconds escapeWait)
     : text_(text), escapeWait_(escapeWait) {
   for (auto [bytes, key] : terminalKeys) {
@@ -172,7 +172,7 @@ void InputParser::Decode(bool final) {
 }
 
 void InputParser::WidenEightBitCsi(std::size_t at) {
-  const std::string_view csi = text_ == Text::Utf8 ? "\xC2\x9B" : "\x9B";
+  const std::string_view csi = text_.utf8 ? "\xC2\x9B" : "\x9B";
   if (std::string_view(buffer_).substr(at).starts_with(csi))
     buffer_.replace(at, csi.size(), "\033[");
 }
@@ -227,7 +227,7 @@ std::size_t InputParser::DecodeEscape(std::string_view bytes, bool final) {
   }
   if (next < 0x80) return 2;  // Alt with a key that has no code
   // An 8-bit control cancels the ESC before it and is decoded on its own.
-  if (text_ == Text::Ascii) return next <= 0x9F ? 1 : 2;
+  if (!text_.utf8) return next <= 0x9F ? 1 : 2;
   const Utf8Read read = ReadUtf8(bytes.substr(1));
   if (read.status == Utf8Read::Status::Incomplete) return final ? bytes.size() : 0;
   const bool control = read.status == Utf8Read::Status::Complete && read.code <= 0x9F;
@@ -333,8 +333,8 @@ std::size_t InputParser::SequenceLength(std::string_view bytes, bool final) {
 std::optional<std::size_t> InputParser::StringEnd(std::string_view bytes) const {
   const unsigned char byte = Byte(bytes, 0);
   if (byte == kBel) return 1;
-  if (text_ == Text::Ascii && byte == kC1StringEnd) return 1;
-  const bool twoByteEnd = byte == kEsc || (text_ == Text::Utf8 && byte == 0xC2);
+  if (!text_.utf8 && byte == kC1StringEnd) return 1;
+  const bool twoByteEnd = byte == kEsc || (text_.utf8 && byte == 0xC2);
   if (!twoByteEnd) return 0;
   if (bytes.size() == 1) return std::nullopt;
   const unsigned char second = byte == kEsc ? '\\' : kC1StringEnd;
@@ -343,20 +343,28 @@ std::optional<std::size_t> InputParser::StringEnd(std::string_view bytes) const 
 
 std::size_t InputParser::DecodeText(std::string_view bytes, bool final) {
   Utf8Read read{.status = Utf8Read::Status::Complete, .code = Byte(bytes, 0), .length = 1};
-  if (text_ == Text::Utf8) read = ReadUtf8(bytes);
+  if (text_.utf8) read = ReadUtf8(bytes);
   if (read.status == Utf8Read::Status::Incomplete) return final ? bytes.size() : 0;
   if (read.status == Utf8Read::Status::Invalid) return read.length;
   if (StartsString(read.code)) {
     StartString();
     return read.length;
   }
-  const bool typable = text_ == Text::Utf8 || read.code < 0x80;
-  const auto ch = typable ? Cp437FromUnicode(read.code) : std::nullopt;
+  const char32_t character =
+      text_.utf8 ? read.code : EightBitCharacter(static_cast<unsigned char>(read.code));
+  const auto ch = character != 0 ? Cp437FromUnicode(character) : std::nullopt;
   const KeyCode typed = ch && !IsControl(*ch) ? KeyForChar(*ch) : 0;
-  // Pasted text is only ever typed.
+  // Pasted text is only ever typed. Meta sets the eighth bit of the letter's code, which is
+  // the byte itself in 8-bit text.
   const KeyCode meta = pasting_ ? 0 : MetaKey(read.code);
   if (typed != 0 || meta != 0) EmitKey(typed, meta);
   return read.length;
+}
+
+char32_t InputParser::EightBitCharacter(unsigned char byte) const {
+  if (byte < 0x80) return byte;
+  if (byte < kFirstEightBitCharacter) return 0;  // the 8-bit controls
+  return text_.charset[byte - kFirstEightBitCharacter];
 }
 
 std::optional<std::size_t> InputParser::MatchKey(std::string_view bytes, bool final) {

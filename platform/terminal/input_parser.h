@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/machine.h"
+#include "platform/terminal/eight_bit_charset.h"
 #include "platform/terminal/key_strings.h"
 
 namespace ixen {
@@ -30,23 +31,30 @@ inline constexpr std::size_t kMostSequenceBytes = 256;
 // curses libraries read it; nullptr when it is unset); the default when it is no number.
 std::chrono::milliseconds EscapeWaitFor(const char* escDelay);
 
-// Decodes the bytes a terminal sends into PC key codes and mouse events: UTF-8 text, control
-// characters, escape sequences of the common terminal families (with 7-bit or 8-bit CSI),
-// SGR mouse reports and bracketed paste. Sequences it does not know are swallowed whole; so
-// are string sequences (DCS, SOS, OSC, PM and APC, up to BEL or ST), such as a terminal's
-// answers to queries, whatever their length. A letter with the eighth bit set, as some
-// terminals send Alt+letter, comes with the Alt key it stands for (InputEvent::metaKey).
-// What is still unfinished when the input goes quiet is decided by how long it stayed quiet.
+// Decodes the bytes a terminal sends into PC key codes and mouse events: text (UTF-8 or an
+// 8-bit charset) as CP437 characters, control characters, escape sequences of the common
+// terminal families (with 7-bit or 8-bit CSI), SGR mouse reports and bracketed paste. Sequences it
+// does not know are swallowed whole; so are string sequences (DCS, SOS, OSC, PM and APC, up to BEL
+// or ST), such as a terminal's answers to queries, whatever their length. A letter with the eighth
+// bit set, as some terminals send Alt+letter, comes with the Alt key it stands for
+// (InputEvent::metaKey). What is still unfinished when the input goes quiet is decided by how long
+// it stayed quiet.
 class InputParser {
  public:
   using KeyStrings = ixen::KeyStrings;
-  // How typed text arrives: UTF-8, or ASCII only, where every other byte above 7Fh is
-  // dropped (the 8-bit controls act as such, and the letters with the eighth bit set as
-  // Alt+letter).
-  enum class Text : std::uint8_t { Utf8, Ascii };
+  // How typed text arrives: UTF-8, or one byte a character in an 8-bit charset, whose bytes
+  // 80h to 9Fh are the 8-bit controls. Either way a character that CP437 lacks is dropped.
+  struct Text {
+    static Text Utf8() { return {}; }
+    static Text EightBit(const EightBitCharset& charset) {
+      return {.utf8 = false, .charset = charset};
+    }
+    bool utf8 = true;
+    EightBitCharset charset{};  // of 8-bit text
+  };
 
   // The terminal's own key strings are known besides the built-in ones and win over them.
-  explicit InputParser(const KeyStrings& terminalKeys = {}, Text text = Text::Utf8,
+  explicit InputParser(const KeyStrings& terminalKeys = {}, const Text& text = Text::Utf8(),
                        std::chrono::milliseconds escapeWait = kDefaultEscapeWait);
 
   void Feed(std::string_view bytes);
@@ -78,6 +86,8 @@ class InputParser {
   std::size_t DecodePastedEscape(std::string_view bytes, bool final);
   std::size_t DecodeString(std::string_view bytes, bool final);
   std::size_t DecodeText(std::string_view bytes, bool final);
+  // The Unicode character of a byte of 8-bit text; 0 for none.
+  char32_t EightBitCharacter(unsigned char byte) const;
   // Drops the rest of an overlong control sequence as it comes, up to its final byte; any
   // other byte ends it and is left for decoding (so it may take none).
   std::size_t SkipSequence(std::string_view bytes);

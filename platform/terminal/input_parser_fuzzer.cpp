@@ -1,10 +1,11 @@
 // libFuzzer target: any bytes, in any pieces, decode to the same valid events, read as UTF-8
-// or as an 8-bit locale's.
+// or as ISO-8859-1 text.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
 #include "platform/terminal/input_parser.h"
+#include "platform/terminal/latin1_test.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-void CheckPieces(std::string_view bytes, ixen::InputParser::Text text) {
+void CheckPieces(std::string_view bytes, const ixen::InputParser::Text& text) {
   ixen::InputParser whole({}, text);
   whole.Feed(bytes);
   whole.Timeout();
@@ -58,7 +59,7 @@ void CheckPieces(std::string_view bytes, ixen::InputParser::Text text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  CheckPieces(bytes, ixen::InputParser::Text::Utf8);
-  CheckPieces(bytes, ixen::InputParser::Text::Ascii);
+  CheckPieces(bytes, ixen::InputParser::Text::Utf8());
+  CheckPieces(bytes, ixen::InputParser::Text::EightBit(ixen::Latin1()));
   return 0;
 }

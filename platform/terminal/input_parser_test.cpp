@@ -14,6 +14,7 @@
 #include "platform/memory_machine.h"
 #include "platform/names_test.h"
 #include "platform/terminal/key_strings.h"
+#include "platform/terminal/latin1_test.h"
 
 #include <term.h>
 
@@ -44,8 +45,13 @@ std::chrono::milliseconds Ms(int milliseconds) {
   return std::chrono::milliseconds(milliseconds);
 }
 
+const InputParser::Text kUtf8 = InputParser::Text::Utf8();
+const InputParser::Text kLatin1 = InputParser::Text::EightBit(Latin1());
+// The C locale's: no byte above 7Fh is a character.
+const InputParser::Text kNoCharacters = InputParser::Text::EightBit({});
+
 // All bytes at once, then the input goes quiet.
-std::string Parse(std::string_view bytes, InputParser::Text text) {
+std::string Parse(std::string_view bytes, const InputParser::Text& text) {
   InputParser parser({}, text);
   parser.Feed(bytes);
   parser.Timeout();
@@ -53,7 +59,7 @@ std::string Parse(std::string_view bytes, InputParser::Text text) {
 }
 
 // One byte at a time, with no quiet moment before the end.
-std::string ParseByteByByte(std::string_view bytes, InputParser::Text text) {
+std::string ParseByteByByte(std::string_view bytes, const InputParser::Text& text) {
   InputParser parser({}, text);
   for (const char byte : bytes)
     parser.Feed(std::string_view(&byte, 1));
@@ -62,7 +68,7 @@ std::string ParseByteByByte(std::string_view bytes, InputParser::Text text) {
 }
 
 // In two pieces, split after `at` bytes, with no quiet moment between them.
-std::string ParseSplit(std::string_view bytes, std::size_t at, InputParser::Text text) {
+std::string ParseSplit(std::string_view bytes, std::size_t at, const InputParser::Text& text) {
   InputParser parser({}, text);
   parser.Feed(bytes.substr(0, at));
   parser.Feed(bytes.substr(at));
@@ -75,8 +81,7 @@ struct Case {
   std::string_view events;
 };
 
-void ExpectAll(std::initializer_list<Case> cases,
-               InputParser::Text text = InputParser::Text::Utf8) {
+void ExpectAll(std::initializer_list<Case> cases, const InputParser::Text& text = kUtf8) {
   for (const auto& [bytes, events] : cases) {
     const std::string shown = testing::PrintToString(std::string(bytes.substr(0, 60)));
     EXPECT_EQ(Parse(bytes, text), events) << shown;
@@ -110,7 +115,8 @@ TEST(InputParser, CharactersAndControls) {
   });
 }
 
-TEST(InputParser, AsciiTextDropsTheBytesAbove7FThatAreNoLetterWithMeta) {
+// In the C locale every byte above 7Fh that is no letter with Meta is dropped.
+TEST(InputParser, EightBitTextWithNoCharactersDropsTheBytesThatAreNoLetterWithMeta) {
   ExpectAll(
       {
           {"a\xA9\xE0"
@@ -125,7 +131,33 @@ TEST(InputParser, AsciiTextDropsTheBytesAbove7FThatAreNoLetterWithMeta) {
           {"\033[200~\xC3\xA9z\033[201~", "z"},
           {"\033OP\033[<0;5;3M", "F1 P4,2"},
       },
-      InputParser::Text::Ascii);
+      kNoCharacters);
+}
+
+// In an 8-bit locale the bytes from A0h up are the characters of its charset, typed where
+// CP437 has them; the letters among them still come with the Alt key of Meta.
+TEST(InputParser, EightBitTextIsReadInItsCharset) {
+  ExpectAll(
+      {
+          {"a\xA9\xE0"
+           "b",
+           "a key 0085 b"},  // © is not in CP437, à is
+          {"\x80\x96\x91\xC0\xDB\xFB"
+           "1",
+           "key 0096 1"},  // 8-bit controls; À and Û are not in CP437, û is
+          {"\xB0\xB5\xFF", "key 00F8 key 00E6 key 0098"},  // ° µ ÿ
+          {"\xC1\xFA", "key 0000/Alt+A key 00A3/Alt+Z"},   // Á and ú, or Meta+A and Meta+z
+          {"\033\xE9x", "x"},                              // Alt+é has no code
+          {"\033[200~\xB5\xE9z\033[201~", "key 00E6 key 0082 z"},  // pasted: never Alt
+          {"\033OP\033[<0;5;3M", "F1 P4,2"},
+      },
+      kLatin1);
+  // The charset decides: at D9h and ECh ISO-8859-7 has capital omega and mu, and at B5h none.
+  EightBitCharset greek{};
+  greek[0xD9 - kFirstEightBitCharacter] = U'\u03A9';
+  greek[0xEC - kFirstEightBitCharacter] = U'\u03BC';
+  ExpectAll({{"\xD9\xEC\xB5", "key 00EA/Alt+Y key 00E6/Alt+L"}},
+            InputParser::Text::EightBit(greek));
 }
 
 TEST(InputParser, CursorAndFunctionKeysOfEachTerminalFamily) {
@@ -154,8 +186,8 @@ TEST(InputParser, KeypadInApplicationModeTypesWhatItsKeysShow) {
 
 // The 8-bit CSI, 9Bh (U+009B in UTF-8), starts the same sequences as ESC [.
 TEST(InputParser, EightBitCsiIsDecodedAsEscBracket) {
-  for (const auto text : {InputParser::Text::Ascii, InputParser::Text::Utf8}) {
-    const std::string csi = text == InputParser::Text::Ascii ? "\x9B" : "\xC2\x9B";
+  for (const auto& text : {kLatin1, kUtf8}) {
+    const std::string csi = text.utf8 ? "\xC2\x9B" : "\x9B";
     ExpectAll(
         {
             {"4" + csi + "15~", "4 F5"},
@@ -328,7 +360,7 @@ TEST(InputParser, StringSequencesAreSwallowedWhole) {
 TEST(InputParser, StringSequencesOfAnyLengthAreSwallowed) {
   for (const std::size_t length : {4095, 4096, 4097, 100000}) {
     const std::string bytes = "\033]" + std::string(length - 1, ';') + "5\033\\x";
-    EXPECT_EQ(Parse(bytes, InputParser::Text::Utf8), "x") << length;
+    EXPECT_EQ(Parse(bytes, kUtf8), "x") << length;
     InputParser parser;
     for (std::size_t at = 0; at < bytes.size(); at += 4096)
       parser.Feed(std::string_view(bytes).substr(at, 4096));
@@ -354,7 +386,7 @@ TEST(InputParser, StringSequencesInEightBitControls) {
            ""},
           {"\033]11;\x9Cx", "x"},
       },
-      InputParser::Text::Ascii);
+      kLatin1);
 }
 
 // The bytes, then the input quiet for `idle`, then the bytes after, with no quiet after them.
@@ -407,7 +439,7 @@ TEST(InputParser, WhatIsUnfinishedIsDecidedByTheQuietTime) {
       {kDefaultEscapeWait, "\033[" + std::string(kMostSequenceBytes, '1'), 40, "2", "2"},
   };
   for (const Timed& c : kCases) {
-    InputParser parser({}, InputParser::Text::Utf8, c.escapeWait);
+    InputParser parser({}, kUtf8, c.escapeWait);
     parser.Feed(c.before);
     parser.Quiet(Ms(c.idle));
     parser.Feed(c.after);
@@ -461,7 +493,7 @@ TEST(InputParser, TheTerminalsOwnKeyStringsComeFirst) {
   InputParser eightBit({{"\x9B"
                          "26~",
                          kKeyF8}},
-                       InputParser::Text::Ascii);
+                       kLatin1);
   eightBit.Feed(
       "\x9B"
       "26~\033[26~");
@@ -483,7 +515,7 @@ TEST(InputParser, TheTerminalDescriptionGivesItsKeyStrings) {
 
 // The bytes through the parser into the machine, read back as the run loop reads them or as
 // a line input does, up to an F10 pushed after them.
-std::string ReadBack(std::string_view bytes, InputParser::Text text, bool lineInput) {
+std::string ReadBack(std::string_view bytes, const InputParser::Text& text, bool lineInput) {
   InputParser parser({}, text);
   parser.Feed(bytes);
   parser.Timeout();
@@ -501,8 +533,8 @@ std::string ReadBack(std::string_view bytes, InputParser::Text text, bool lineIn
 
 // Where Meta sets the eighth bit (xterm and mlterm by default), Alt+O arrives as U+00EF, or
 // as the byte EFh in an 8-bit locale. For the run loop each hot letter's four forms are
-// its Alt key; a line input takes the UTF-8 forms as the characters they are, where CP437
-// has them, and drops the bytes of an 8-bit locale as any other above 7Fh.
+// its Alt key; a line input takes each as the character it is, where CP437 has it, in UTF-8
+// as in ISO-8859-1, and drops the bytes where the locale's charset has no characters (C).
 TEST(InputParser, LettersWithTheEighthBitSetAreAltLettersOutsideALineInput) {
   const struct {
     std::string_view utf8Lower, utf8Upper, byteLower, byteUpper;
@@ -521,23 +553,31 @@ TEST(InputParser, LettersWithTheEighthBitSetAreAltLettersOutsideALineInput) {
       {"\xC3\xB6", "\xC3\x96", "\xF6", "\xD6", "Alt+V", "key 0094", "key 0099"},  // v: ö Ö
       {"\xC3\xB7", "\xC3\x97", "\xF7", "\xD7", "Alt+W", "key 00F6", ""},          // w: ÷ ×
   };
-  using enum InputParser::Text;
   for (const auto& row : kRows) {
     const std::string shown = testing::PrintToString(std::string(row.utf8Lower));
-    for (const auto& [bytes, text] : {std::pair{row.utf8Lower, Utf8},
-                                      {row.utf8Upper, Utf8},
-                                      {row.byteLower, Ascii},
-                                      {row.byteUpper, Ascii}}) {
-      EXPECT_EQ(ReadBack(bytes, text, false), row.altKey) << shown;
+    const struct {
+      std::string_view bytes;
+      const InputParser::Text& text;
+      std::string_view typed;
+    } kForms[] = {{row.utf8Lower, kUtf8, row.typedLower},
+                  {row.utf8Upper, kUtf8, row.typedUpper},
+                  {row.byteLower, kLatin1, row.typedLower},
+                  {row.byteUpper, kLatin1, row.typedUpper}};
+    for (const auto& form : kForms) {
+      const std::string_view kind = form.text.utf8 ? "UTF-8 " : "ISO-8859-1 ";
+      EXPECT_EQ(ReadBack(form.bytes, form.text, false), row.altKey) << kind << shown;
+      EXPECT_EQ(ReadBack(form.bytes, form.text, true), form.typed) << kind << shown;
     }
-    EXPECT_EQ(ReadBack(row.utf8Lower, Utf8, true), row.typedLower) << shown;
-    EXPECT_EQ(ReadBack(row.utf8Upper, Utf8, true), row.typedUpper) << shown;
-    EXPECT_EQ(ReadBack(std::string(row.byteLower) + std::string(row.byteUpper), Ascii, true), "")
+    const std::string bytes = std::string(row.byteLower) + std::string(row.byteUpper);
+    EXPECT_EQ(ReadBack(bytes, kNoCharacters, false),
+              std::string(row.altKey) + " " + std::string(row.altKey))
         << shown;
+    EXPECT_EQ(ReadBack(bytes, kNoCharacters, true), "") << shown;
   }
   // Next to the letters: characters that stay what they are everywhere.
-  EXPECT_EQ(ReadBack("\xC3\xA0\xC3\xBB\xC3\x80", Utf8, false), "key 0085 key 0096");  // à û À
-  EXPECT_EQ(ReadBack("\xE0\xFB\xC0", Ascii, false), "");
+  EXPECT_EQ(ReadBack("\xC3\xA0\xC3\xBB\xC3\x80", kUtf8, false), "key 0085 key 0096");  // à û À
+  EXPECT_EQ(ReadBack("\xE0\xFB\xC0", kLatin1, false), "key 0085 key 0096");
+  EXPECT_EQ(ReadBack("\xE0\xFB\xC0", kNoCharacters, false), "");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/terminal/eight_bit_charset.h"
 #include "platform/terminal/key_strings.h"
 #include "platform/terminal/linux_console.h"
 #include "platform/terminal/terminal_size.h"
@@ -36,6 +37,12 @@ bool Send(std::string_view bytes) {
 // Whether the user's locale writes characters as UTF-8; otherwise the terminal gets ASCII.
 bool Utf8Locale() {
   return std::setlocale(LC_CTYPE, "") != nullptr && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+}
+
+// How the keyboard's text arrives in the user's locale: UTF-8, or its own 8-bit charset.
+InputParser::Text TypedText() {
+  if (Utf8Locale()) return InputParser::Text::Utf8();
+  return InputParser::Text::EightBit(LocaleEightBitCharset());
 }
 
 bool NoColourWanted() {
@@ -106,24 +113,23 @@ std::unique_ptr<TerminalMachine> TerminalMachine::Open() {
     throw std::runtime_error(std::string("cannot read the terminal modes: ") +
                              std::strerror(errno));
   }
-  const bool utf8 = Utf8Locale();
+  const InputParser::Text text = TypedText();
   LoadTerminalType();
   const TerminalSize size = CurrentSize();
   if (!LargeEnough(size)) throw std::runtime_error(TooSmallMessage(size));
   return std::unique_ptr<TerminalMachine>(
-      new TerminalMachine(std::move(shellModes), utf8, size.width, size.height));
+      new TerminalMachine(std::move(shellModes), text, size.width, size.height));
 }
 
-TerminalMachine::TerminalMachine(std::unique_ptr<termios> shellModes, bool utf8, int width,
-                                 int height)
+TerminalMachine::TerminalMachine(std::unique_ptr<termios> shellModes, const InputParser::Text& text,
+                                 int width, int height)
     : Machine(width, height),
       shellModes_(std::move(shellModes)),
-      parser_(TerminfoKeyStrings(), utf8 ? InputParser::Text::Utf8 : InputParser::Text::Ascii,
-              EscapeWaitFor(std::getenv("ESCDELAY"))),
+      parser_(TerminfoKeyStrings(), text, EscapeWaitFor(std::getenv("ESCDELAY"))),
       depth_(DepthFor(tigetnum("colors"), NoColourWanted())),
       mode_(ModeFor(tigetnum("colors"), NoColourWanted())),
       linuxConsole_(OnLinuxConsole()),
-      writer_(TerminfoCapabilities(depth_, utf8)),
+      writer_(TerminfoCapabilities(depth_, text.utf8)),
       signals_(writer_.Leave()) {
   TakeTerminal();
 }

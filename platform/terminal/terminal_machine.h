@@ -16,7 +16,7 @@ namespace ixen {
 // The machine on a real terminal: the cells go out in the terminal's own control strings
 // (alternate screen, explicit colours, CP437 glyphs as Unicode in a UTF-8 locale, else as
 // ASCII and line drawing), and the keyboard, mouse and pasted text are read raw from
-// standard input and decoded here.
+// standard input and decoded here, the text in the locale's charset.
 class TerminalMachine : public Machine {
  public:
   // Takes over the terminal on standard input and output at its present size; throws
@@ -39,7 +39,8 @@ class TerminalMachine : public Machine {
   InputEvent ReadInput() override;
 
  private:
-  TerminalMachine(std::unique_ptr<termios> shellModes, bool utf8, int width, int height);
+  TerminalMachine(std::unique_ptr<termios> shellModes, const InputParser::Text& text, int width,
+                  int height);
 
   // Sends the cells changed since the last refresh, in one write.
   void Show();
