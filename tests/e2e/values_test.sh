@@ -2,7 +2,8 @@
 # End to end: values as written, typed into build/ixen in tmux. At Find Voltage, "2 mV" at
 # the current prompt is refused in light red and the prompt is written again; "2 mA" and
 # "4k7" then give the result of 0.002 and 4700. At Calculate Resonance, "100 µH" typed in
-# UTF-8 (the console reads µ in its code page) and "2n2" give the result of 100e-6 and 2.2e-9.
+# UTF-8 (the console reads µ in its code page) and "2n2" give the result of 100e-6 and 2.2e-9;
+# so does µ typed as the byte B5h in an ISO-8859-1 locale.
 # Usage: values_test.sh PATH-TO-ixen
 set -u
 source "$(dirname "$0")/tmux_lib.sh"
@@ -12,14 +13,18 @@ ixen=$1
 export LC_ALL=C.UTF-8
 prompt='      Input the current in amps:  '
 
-# Runs one calculator: KEYS open it, then each argument is typed as one entry line.
+# Runs one calculator in the locale that $locale sets (none: the C.UTF-8 of the tests): KEYS
+# open it.
+locale=''
 start_calculator() {
-  tmux_start 80 25 "$(printf '%q' "$ixen")"
+  tmux_start 80 25 "$locale$(printf '%q' "$ixen")"
   tmux_wait_text 'F1 Exit' || return 1
   tmux_keys "$@"
 }
+# Types one entry line, its bytes as they are.
 enter() {
-  tmux_keys -l "$1"
+  # shellcheck disable=SC2046 # one argument a byte
+  tmux_keys -H $(printf '%s' "$1" | od -An -tx1)
   tmux_keys Enter
 }
 
@@ -73,5 +78,14 @@ run_resonance '100e-6' '2.2e-9' || exit 1
 expect "100 µH and 2n2" "$written" "$frequency"
 [[ $frequency =~ ^The\ resonant\ frequency\ is\ +[0-9]+\.[0-9]{8}$ ]] ||
   fail "no frequency: '$frequency'"
+
+# The locale is compiled into the test's folder: few systems have an 8-bit one installed.
+if localedef -i en_US -f ISO-8859-1 "$TMUX_WORK/en_US.ISO-8859-1" >/dev/null 2>&1; then
+  locale="env -u LC_ALL -u LC_CTYPE LOCPATH=$(printf '%q' "$TMUX_WORK") LANG=en_US.ISO-8859-1 "
+  run_resonance $'100 \xB5H' '2n2' || exit 1
+  expect "100 µH in ISO-8859-1" "$frequency" "$written"
+else
+  echo "no ISO-8859-1 locale (its sources come with the Debian package locales): not typed"
+fi
 
 finish "values end to end: all checks passed"
