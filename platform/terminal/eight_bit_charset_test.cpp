@@ -2,41 +2,36 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "platform/terminal/latin1_test.h"
 
-#include <locale.h>
-
 namespace ixen {
 namespace {
 
-// A locale's LC_CTYPE as this thread's while the object lives.
-class ThreadLocale {
+// LC_CTYPE in a locale while the object lives.
+class CharacterLocale {
  public:
-  explicit ThreadLocale(const char* name) : locale_(newlocale(LC_CTYPE_MASK, name, nullptr)) {
-    if (locale_ != nullptr) previous_ = uselocale(locale_);
-  }
-  ~ThreadLocale() {
-    if (locale_ == nullptr) return;
-    uselocale(previous_);
-    freelocale(locale_);
-  }
-  ThreadLocale(const ThreadLocale&) = delete;
-  ThreadLocale& operator=(const ThreadLocale&) = delete;
+  explicit CharacterLocale(const char* name)
+      : previous_(std::setlocale(LC_CTYPE, nullptr)),
+        loaded_(std::setlocale(LC_CTYPE, name) != nullptr) {}
+  ~CharacterLocale() { std::setlocale(LC_CTYPE, previous_.c_str()); }
+  CharacterLocale(const CharacterLocale&) = delete;
+  CharacterLocale& operator=(const CharacterLocale&) = delete;
 
-  bool Loaded() const { return locale_ != nullptr; }
+  bool Loaded() const { return loaded_; }
 
  private:
-  locale_t locale_;
-  locale_t previous_ = nullptr;
+  std::string previous_;
+  bool loaded_;
 };
 
 TEST(EightBitCharset, TheCAndUtf8LocalesHaveNoCharacterInASingleHighByte) {
   for (const char* name : {"C", "C.UTF-8"}) {
-    const ThreadLocale locale(name);
+    const CharacterLocale locale(name);
     ASSERT_TRUE(locale.Loaded()) << name;
     EXPECT_EQ(LocaleEightBitCharset(), EightBitCharset{}) << name;
   }
@@ -72,11 +67,11 @@ TEST_F(GeneratedLocaleTest, AnEightBitLocaleGivesTheCharactersOfItsCharset) {
     GTEST_SKIP() << "localedef or the locale sources (Debian package locales) are missing";
   }
   {
-    const ThreadLocale latin1("en_US.ISO-8859-1");
+    const CharacterLocale latin1("en_US.ISO-8859-1");
     ASSERT_TRUE(latin1.Loaded());
     EXPECT_EQ(LocaleEightBitCharset(), Latin1());
   }
-  const ThreadLocale greek("el_GR.ISO-8859-7");
+  const CharacterLocale greek("el_GR.ISO-8859-7");
   ASSERT_TRUE(greek.Loaded());
   const EightBitCharset charset = LocaleEightBitCharset();
   const auto at = [&charset](unsigned char byte) {
