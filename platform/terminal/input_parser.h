@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstddef>
-#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -33,12 +32,12 @@ std::chrono::milliseconds EscapeWaitFor(const char* escDelay);
 
 // Decodes the bytes a terminal sends into PC key codes and mouse events: text (UTF-8 or an
 // 8-bit charset) as CP437 characters, control characters, escape sequences of the common
-// terminal families (with 7-bit or 8-bit CSI), SGR mouse reports and bracketed paste. Sequences it
-// does not know are swallowed whole; so are string sequences (DCS, SOS, OSC, PM and APC, up to BEL
-// or ST), such as a terminal's answers to queries, whatever their length. A letter with the eighth
-// bit set, as some terminals send Alt+letter, comes with the Alt key it stands for
-// (InputEvent::metaKey). What is still unfinished when the input goes quiet is decided by how long
-// it stayed quiet.
+// terminal families (with 7-bit or 8-bit CSI), SGR mouse reports and bracketed paste.
+// Sequences it does not know are swallowed whole; so are string sequences (DCS, SOS, OSC, PM
+// and APC, up to BEL or ST), such as a terminal's answers to queries, whatever their length.
+// A letter with the eighth bit set, as some terminals send Alt+letter, comes with the Alt
+// key it stands for (InputEvent::metaKey). What is still unfinished when the input goes
+// quiet is decided by how long it stayed quiet.
 class InputParser {
  public:
   using KeyStrings = ixen::KeyStrings;
