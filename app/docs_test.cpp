@@ -1,17 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <fstream>
-#include <map>
 #include <regex>
 #include <set>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "app/commands.h"
+#include "app/doc_sections_test.h"
 #include "app/program_fixture.h"
-#include "calculators/units.h"
 #include "framework/tilde_text.h"
 
 // The manual page, IXEN.DOC and the README checked against the program as it runs: its menu
@@ -20,12 +17,6 @@
 // file, and whatever a file lists that the program does not have fails too.
 namespace ixen {
 namespace {
-
-std::string Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return "";
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
 
 // One run of the program, as the tests run it.
 class Session final : public ProgramTest {
@@ -176,88 +167,6 @@ const Program& TheProgram() {
   return program;
 }
 
-// --- Reading the files ---------------------------------------------------------------
-
-using Lines = std::vector<std::string>;
-
-Lines ReadLines(const char* path) {
-  std::ifstream file(path);
-  Lines lines;
-  for (std::string line; std::getline(file, line);)
-    lines.push_back(line);
-  return lines;
-}
-
-// The lines as one text, runs of spaces squeezed, so that a phrase is found wherever it breaks.
-std::string Squeezed(const Lines& lines) {
-  std::string text;
-  for (const std::string& line : lines) {
-    for (const char c : line + " ") {
-      if (c != ' ' || (!text.empty() && text.back() != ' ')) text.push_back(c);
-    }
-  }
-  return Trim(text);
-}
-
-std::string Joined(const std::vector<std::string>& texts, std::string_view separator) {
-  std::string joined;
-  for (const std::string& text : texts)
-    joined += (joined.empty() ? "" : std::string(separator)) + text;
-  return joined;
-}
-
-std::vector<std::string> Split(const std::string& text, std::string_view separator) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  for (std::size_t at; (at = text.find(separator, start)) != std::string::npos;) {
-    parts.push_back(Trim(text.substr(start, at - start)));
-    start = at + separator.size();
-  }
-  parts.push_back(Trim(text.substr(start)));
-  return parts;
-}
-
-// IXEN.DOC's numbered sections ("5. THE CALCULATORS"), by heading, or a man page's .SH sections.
-std::map<std::string, Lines> Sections(const Lines& lines, const std::regex& heading) {
-  std::map<std::string, Lines> sections;
-  Lines* current = nullptr;
-  for (const std::string& line : lines) {
-    std::smatch match;
-    if (std::regex_match(line, match, heading)) {
-      current = &sections[match[1]];
-    } else if (current != nullptr) {
-      current->push_back(line);
-    }
-  }
-  return sections;
-}
-
-// A section of IXEN.DOC, by heading ("THE CALCULATORS"), or of the manual page.
-const Lines& GuideSection(const std::string& heading) {
-  static std::map<std::string, Lines> sections =
-      Sections(ReadLines(IXEN_DOC), std::regex(R"(\d+\. ([A-Z ]+))"));
-  return sections[heading];
-}
-
-const Lines& ManSection(const std::string& heading) {
-  static std::map<std::string, Lines> sections =
-      Sections(ReadLines(IXEN_MAN), std::regex(R"(\.SH ([A-Z ]+))"));
-  return sections[heading];
-}
-
-// The bold text of a .B line, or the first argument of a .BR line, quotes taken off.
-std::string RoffBold(const std::string& line) {
-  const bool alternating = line.starts_with(".BR ");
-  std::string rest = line.substr(alternating ? 4 : 3);
-  if (rest.starts_with('"')) return rest.substr(1, rest.find('"', 1) - 1);
-  if (alternating) return rest.substr(0, rest.find(' '));
-  return Trim(rest.substr(0, rest.find("\\f")));
-}
-
-bool IsBold(const std::string& line) {
-  return line.starts_with(".B ") || line.starts_with(".BR ");
-}
-
 // "ten calculators (three for ..., three for ..., three ... and one ...)": the count, and
 // the counts in brackets, which add up to it.
 constexpr std::array<std::string_view, 13> kNumberWords = {
@@ -402,86 +311,6 @@ std::vector<std::string> CalculatorNames(bool withMenus) {
   for (const Entry& entry : TheProgram().Calculators())
     names.push_back((withMenus ? entry.menu + ": " : "") + entry.text);
   return names;
-}
-
-// The command line's calculations as a file lists them: each name, then "Menu, Entry: value,
-// value", the values in the order of the page's prompts.
-using CalculationList = std::vector<std::pair<std::string, std::string>>;
-
-std::string WithoutRoffDashes(std::string text) {
-  for (std::size_t at; (at = text.find("\\-")) != std::string::npos;)
-    text.erase(at, 1);
-  return text;
-}
-
-// A value is named by its quantity ("resistance") or its unit ("RMS volts", "henries").
-bool NamesInput(const std::string& value, const Input& input) {
-  std::string_view noun = QuantityNoun(input.quantity);
-  noun.remove_prefix(noun.find(' ') + 1);
-  for (const std::string_view word : {noun, UnitName(input.quantity)}) {
-    if (std::regex_search(value, std::regex("\\b" + std::string(word) + "\\b"))) return true;
-  }
-  return false;
-}
-
-// The row's line in a file: its menu and entry, then one value for each of its inputs.
-void ExpectListedAs(const CommandRow& row, const std::string& text, const char* where) {
-  const std::string entry = VisibleText(row.submenu) + ", " + VisibleText(row.entry);
-  const std::size_t colon = text.rfind(": ");
-  EXPECT_EQ(text.substr(0, colon), entry) << where << ", " << row.name;
-  const std::string values = colon == std::string::npos ? "" : text.substr(colon + 2);
-  const std::vector<std::string> parts = Split(values, ", ");
-  const std::span<const Input> inputs = row.calculation->Inputs();
-  if (parts.size() != inputs.size()) {
-    ADD_FAILURE() << where << ", " << row.name << " takes " << inputs.size()
-                  << " values, not: " << values;
-    return;
-  }
-  for (std::size_t i = 0; i < inputs.size(); ++i) {
-    EXPECT_TRUE(NamesInput(parts[i], inputs[i]))
-        << where << ", " << row.name << ": value " << i + 1 << " is "
-        << QuantityNoun(inputs[i].quantity) << " in " << UnitName(inputs[i].quantity) << ", not \""
-        << parts[i] << "\"";
-  }
-}
-
-// Every calculation's name in the program's order, and nothing the program lacks.
-void ExpectCalculations(const CalculationList& listed, const char* where) {
-  std::vector<std::string> names;
-  std::vector<std::string> expected;
-  for (const auto& [name, text] : listed)
-    names.push_back(name);
-  for (const CommandRow& row : Commands()) {
-    if (row.calculation != nullptr) expected.push_back(std::string(row.name));
-  }
-  EXPECT_EQ(names, expected) << where << " lists other calculations";
-  for (const auto& [name, text] : listed) {
-    if (const CommandRow* row = CalculatorNamed(name)) ExpectListedAs(*row, text, where);
-  }
-}
-
-// The manual's COMMAND LINE: ".TP", ".B name", then "Menu, Entry: value, value.".
-TEST(Docs, TheManualListsEachCalculationWithItsEntryAndValues) {
-  const Lines& section = ManSection("COMMAND LINE");
-  CalculationList listed;
-  for (std::size_t i = 0; i + 2 < section.size(); ++i) {
-    if (section[i] != ".TP" || !IsBold(section[i + 1])) continue;
-    std::string text = WithoutRoffDashes(section[i + 2]);
-    if (text.ends_with('.')) text.pop_back();
-    listed.emplace_back(WithoutRoffDashes(RoffBold(section[i + 1])), text);
-  }
-  ExpectCalculations(listed, "ixen.1 COMMAND LINE");
-}
-
-// IXEN.DOC section 10: "    name   Menu, Entry: value, value".
-TEST(Docs, TheGuideListsEachCalculationWithItsEntryAndValues) {
-  CalculationList listed;
-  for (const std::string& line : GuideSection("THE COMMAND LINE")) {
-    std::smatch match;
-    if (std::regex_match(line, match, std::regex(R"(    ([a-z][a-z-]*) {2,}(\S.*))")))
-      listed.emplace_back(match[1], match[2]);
-  }
-  ExpectCalculations(listed, "IXEN.DOC section 10");
 }
 
 // The reader tells calculators from pages and finds the messages.
