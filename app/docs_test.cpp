@@ -443,6 +443,18 @@ TEST(Docs, EachFileListsTheMessagesTheProgramWritesAndNoOthers) {
   EXPECT_EQ(manual, TheProgram().messages) << "ixen.1 DIAGNOSTICS";
 }
 
+// --help shows the answers to an entry that cannot be read, each on a line of its own.
+TEST(Docs, TheHelpShowsEachAnswerToAnEntryThatCannotBeRead) {
+  int answers = 0;
+  for (const std::string& message : TheProgram().messages) {
+    if (!message.ends_with("Please type it again.")) continue;
+    ++answers;
+    EXPECT_NE(UsageText().find("\n  " + message + "\n"), std::string::npos)
+        << "--help should show: " << message;
+  }
+  EXPECT_EQ(answers, 3);
+}
+
 // The status items' keys by name, in order, and "Alt+I, Alt+C, ..." for the menu titles.
 std::vector<std::string> StatusKeys() {
   std::vector<std::string> keys;
