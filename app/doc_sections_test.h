@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -96,6 +97,19 @@ inline std::string RoffBold(const std::string& line) {
 
 inline bool IsBold(const std::string& line) {
   return line.starts_with(".B ") || line.starts_with(".BR ");
+}
+
+// Upper case, for comparing hot letters and key names ("F10", "f10") in any case.
+inline char Upper(char c) {
+  return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
+
+inline bool SameKey(std::string a, std::string b) {
+  for (std::string* s : {&a, &b}) {
+    for (char& c : *s)
+      c = Upper(c);
+  }
+  return a == b;
 }
 
 }  // namespace ixen
