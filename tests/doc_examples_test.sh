@@ -10,8 +10,11 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 source "$(dirname "$0")/checks.sh"
 
-mkdir "$scratch/bin"
-ln -s "$(realpath "$ixen")" "$scratch/bin/ixen"
+# The examples' `ixen` is the built program, in the shell that runs each of them.
+program=$(realpath "$ixen")
+ixen() { "$program" "$@"; }
+export program
+export -f ixen
 
 # Splits the text on standard input into cases in folder $1: N.command holds the command of
 # an example that runs ixen (alone or at the end of a pipe from printf), N.output the lines
@@ -41,7 +44,7 @@ check_examples() {
     [[ -e $command ]] || break
     found=$((found + 1))
     examples=$((examples + 1))
-    got=$(cd "$scratch" && PATH=$scratch/bin:$PATH bash -c "$(cat "$command")" 2>&1 </dev/null)
+    got=$(cd "$scratch" && bash -c "$(cat "$command")" 2>&1 </dev/null)
     expect "$where: \$ $(cat "$command")" "$got" "$(cat "${command%.command}.output")"
   done
   ((found > 0)) || fail "$where has no examples"
