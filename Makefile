@@ -80,7 +80,8 @@ fuzz: packages
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
 	bash tools/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
 
-# A Debian package of the program, its manual page and IXEN.DOC, built with CPack into $(BUILD).
+# A Debian package of the program with its manual page, IXEN.DOC, changelog, copyright and bash
+# completion, built with CPack into $(BUILD).
 package: configure
 	cmake --build $(BUILD) -j $(JOBS) --target package
 

@@ -1,29 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <fstream>
-#include <map>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/commands.h"
+#include "app/doc_sections_test.h"
 #include "app/program_fixture.h"
+#include "app/usage.h"
 #include "framework/tilde_text.h"
 
-// The manual page, IXEN.DOC and the README checked against the program as it runs: its menu
+// The manual page, IXEN.DOC, the README and --help checked against the program as it runs: its menu
 // titles, entries and keys as built, which entries are calculators, and the messages it
 // writes in light red. Each menu's entries are looked for in that menu's own part of each
 // file, and whatever a file lists that the program does not have fails too.
 namespace ixen {
 namespace {
-
-std::string Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return "";
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
 
 // One run of the program, as the tests run it.
 class Session final : public ProgramTest {
@@ -103,10 +97,6 @@ struct Program {
   }
 };
 
-char Upper(char c) {
-  return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
-
 bool IsCalculator(const Entry& entry) {
   std::string infoTitle;
   {
@@ -174,88 +164,6 @@ const Program& TheProgram() {
   return program;
 }
 
-// --- Reading the files ---------------------------------------------------------------
-
-using Lines = std::vector<std::string>;
-
-Lines ReadLines(const char* path) {
-  std::ifstream file(path);
-  Lines lines;
-  for (std::string line; std::getline(file, line);)
-    lines.push_back(line);
-  return lines;
-}
-
-// The lines as one text, runs of spaces squeezed, so that a phrase is found wherever it breaks.
-std::string Squeezed(const Lines& lines) {
-  std::string text;
-  for (const std::string& line : lines) {
-    for (const char c : line + " ") {
-      if (c != ' ' || (!text.empty() && text.back() != ' ')) text.push_back(c);
-    }
-  }
-  return Trim(text);
-}
-
-std::string Joined(const std::vector<std::string>& texts, std::string_view separator) {
-  std::string joined;
-  for (const std::string& text : texts)
-    joined += (joined.empty() ? "" : std::string(separator)) + text;
-  return joined;
-}
-
-std::vector<std::string> Split(const std::string& text, std::string_view separator) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  for (std::size_t at; (at = text.find(separator, start)) != std::string::npos;) {
-    parts.push_back(Trim(text.substr(start, at - start)));
-    start = at + separator.size();
-  }
-  parts.push_back(Trim(text.substr(start)));
-  return parts;
-}
-
-// IXEN.DOC's numbered sections ("5. THE CALCULATORS"), by heading, or a man page's .SH sections.
-std::map<std::string, Lines> Sections(const Lines& lines, const std::regex& heading) {
-  std::map<std::string, Lines> sections;
-  Lines* current = nullptr;
-  for (const std::string& line : lines) {
-    std::smatch match;
-    if (std::regex_match(line, match, heading)) {
-      current = &sections[match[1]];
-    } else if (current != nullptr) {
-      current->push_back(line);
-    }
-  }
-  return sections;
-}
-
-// A section of IXEN.DOC, by heading ("THE CALCULATORS"), or of the manual page.
-const Lines& GuideSection(const std::string& heading) {
-  static std::map<std::string, Lines> sections =
-      Sections(ReadLines(IXEN_DOC), std::regex(R"(\d+\. ([A-Z ]+))"));
-  return sections[heading];
-}
-
-const Lines& ManSection(const std::string& heading) {
-  static std::map<std::string, Lines> sections =
-      Sections(ReadLines(IXEN_MAN), std::regex(R"(\.SH ([A-Z ]+))"));
-  return sections[heading];
-}
-
-// The bold text of a .B line, or the first argument of a .BR line, quotes taken off.
-std::string RoffBold(const std::string& line) {
-  const bool alternating = line.starts_with(".BR ");
-  std::string rest = line.substr(alternating ? 4 : 3);
-  if (rest.starts_with('"')) return rest.substr(1, rest.find('"', 1) - 1);
-  if (alternating) return rest.substr(0, rest.find(' '));
-  return Trim(rest.substr(0, rest.find("\\f")));
-}
-
-bool IsBold(const std::string& line) {
-  return line.starts_with(".B ") || line.starts_with(".BR ");
-}
-
 // "ten calculators (three for ..., three for ..., three ... and one ...)": the count, and
 // the counts in brackets, which add up to it.
 constexpr std::array<std::string_view, 13> kNumberWords = {
@@ -289,14 +197,6 @@ void ExpectCount(const std::string& text, std::size_t count, const char* where) 
     EXPECT_EQ(sum, count) << where << " counts them as \"" << inside << "\"";
   }
   EXPECT_GT(found, 0) << where << " does not say how many calculators there are";
-}
-
-bool SameKey(std::string a, std::string b) {
-  for (std::string* s : {&a, &b}) {
-    for (char& c : *s)
-      c = Upper(c);
-  }
-  return a == b;
 }
 
 // A menu as a file lists it: its entries, each with the key and hot letter it gives, if any.
@@ -530,54 +430,16 @@ TEST(Docs, EachFileListsTheMessagesTheProgramWritesAndNoOthers) {
   EXPECT_EQ(manual, TheProgram().messages) << "ixen.1 DIAGNOSTICS";
 }
 
-// The keys of the status items, in order, then Alt with each title's hot letter: the manual's
-// KEYS, IXEN.DOC section 4 and the README's table of keys.
-TEST(Docs, EachFileListsTheStatusKeysAndTheAltLetters) {
-  std::vector<std::string> statusKeys;
-  for (const StatusItem& item : BuildStatusDef().items)
-    statusKeys.push_back(std::string(KeyName(item.key)));
-  std::string altKeys;
-  for (const MenuItem& title : BuildMenuTree().items)
-    altKeys += std::string(altKeys.empty() ? "" : ", ") + "Alt+" + Upper(HotLetter(title.text));
-
-  const std::regex key(R"(F\d+|Esc|ESC)");
-  std::vector<std::string> manual, guide, readme;
-  const Lines& manKeys = ManSection("KEYS");
-  for (std::size_t i = 0; i + 1 < manKeys.size(); ++i) {
-    if (manKeys[i] == ".TP" && std::regex_match(RoffBold(manKeys[i + 1]), key))
-      manual.push_back(RoffBold(manKeys[i + 1]));
+// --help shows the answers to an entry that cannot be read, each on a line of its own.
+TEST(Docs, TheHelpShowsEachAnswerToAnEntryThatCannotBeRead) {
+  int answers = 0;
+  for (const std::string& message : TheProgram().messages) {
+    if (!message.ends_with("Please type it again.")) continue;
+    ++answers;
+    EXPECT_NE(UsageText().find("\n  " + message + "\n"), std::string::npos)
+        << "--help should show: " << message;
   }
-  std::smatch match;
-  for (const std::string& line : GuideSection("KEYS AND MOUSE")) {
-    const std::string word = Trim(line.substr(0, line.find("  ", 4)));
-    if (line.starts_with("    ") && std::regex_match(word, key)) guide.push_back(word);
-  }
-  for (const std::string& line : ReadLines(IXEN_README)) {
-    if (std::regex_match(line, match, std::regex(R"(\| (F\d+|Esc) \| .*)")))
-      readme.push_back(match[1]);
-  }
-  for (const auto& [listed, where] :
-       {std::pair{manual, "ixen.1 KEYS"}, std::pair{guide, "IXEN.DOC section 4"},
-        std::pair{readme, "README.md"}}) {
-    EXPECT_EQ(listed.size(), statusKeys.size()) << where;
-    for (std::size_t i = 0; i < listed.size() && i < statusKeys.size(); ++i)
-      EXPECT_TRUE(SameKey(listed[i], statusKeys[i]))
-          << where << " lists " << listed[i] << " where the status line has " << statusKeys[i];
-  }
-  std::string manAlt;
-  const std::regex alt(R"(Alt\+\w)");
-  for (const std::string& line : manKeys) {
-    if (line.starts_with(".BR Alt+")) {
-      for (auto it = std::sregex_iterator(line.begin(), line.end(), alt);
-           it != std::sregex_iterator(); ++it)
-        manAlt += (manAlt.empty() ? "" : ", ") + it->str();
-    }
-  }
-  EXPECT_EQ(manAlt, altKeys) << "ixen.1 KEYS";
-  EXPECT_NE(Squeezed(GuideSection("KEYS AND MOUSE")).find(altKeys), std::string::npos)
-      << "IXEN.DOC section 4 should name " << altKeys;
-  EXPECT_NE(Squeezed(ReadLines(IXEN_README)).find("(" + altKeys + ")"), std::string::npos)
-      << "README.md should name " << altKeys;
+  EXPECT_EQ(answers, 3);
 }
 
 }  // namespace

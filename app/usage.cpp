@@ -1,6 +1,7 @@
 #include "app/usage.h"
 
 #include "app/commands.h"
+#include "calculators/entry.h"
 #include "console/fixed_format.h"
 #include "framework/tilde_text.h"
 #include "screen/version.h"
@@ -28,10 +29,9 @@ constexpr std::string_view kStart =
     "  Arrows, Home, End, Enter                   move in the menus and choose\n"
     "While a calculator waits for a number, type it and press Enter; the menus work\n"
     "again when the result is shown.\n"
-    "An entry that cannot be read is answered, and asked for again, with:\n"
-    "  Not a number: write 4.7k, 4k7 or 4.7e3. Please type it again.\n"
-    "  Number out of range. Please type it again.\n"
-    "  2 mV is in volts, not in amps. Please type it again.\n"
+    "An entry that cannot be read is answered, and asked for again, with:\n";
+
+constexpr std::string_view kCalculations =
     "\n"
     "A calculation named with its values runs without a terminal and writes its\n"
     "results as its page does. The calculations, with the units of their values:\n";
@@ -67,6 +67,17 @@ constexpr std::string_view kEnd =
     "\n"
     "See ixen(1) for the calculators, their formulas and the number syntax.\n";
 
+// The page's answers to an entry it cannot read, as the page words them.
+std::string EntryComplaints() {
+  std::string text;
+  for (const std::string_view entry : {"x", "1e5000", "2 mV"}) {
+    text += "  ";
+    text += EntryComplaint(ReadEntry(entry, Quantity::Current), Quantity::Current);
+    text += '\n';
+  }
+  return text;
+}
+
 constexpr std::size_t kNameColumn = 18;
 constexpr std::size_t kUnitsColumn = 18;
 
@@ -101,7 +112,8 @@ std::string CalculationTable() {
 }  // namespace
 
 std::string UsageText() {
-  return std::string(kStart) + CalculationTable() + std::string(kEnd);
+  return std::string(kStart) + EntryComplaints() + std::string(kCalculations) + CalculationTable() +
+         std::string(kEnd);
 }
 
 std::string VersionText() {

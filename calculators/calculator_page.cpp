@@ -1,5 +1,6 @@
 #include "calculators/calculator_page.h"
 
+#include "calculators/checked_math.h"
 #include "calculators/entry.h"
 #include "console/console.h"
 #include "screen/page_frame.h"
@@ -10,16 +11,6 @@ namespace {
 constexpr std::uint8_t kNoteColour = kYellow;
 constexpr std::uint8_t kEntryColour = kLightGrey;
 constexpr std::uint8_t kFaultColour = kLightRed;
-
-}  // namespace
-
-void WriteEntryNote(std::string_view note) {
-  Console& console = TheConsole();
-  console.SetForeground(kNoteColour);
-  console.WriteLine(note);
-  console.SetForeground(kEntryColour);
-  console.WriteLine();
-}
 
 void WriteResultLine(std::string_view label, const Checked& result, int decimals,
                      std::string_view unit) {
@@ -32,6 +23,16 @@ void WriteResultLine(std::string_view label, const Checked& result, int decimals
   }
   console.SetForeground(kFaultColour);
   console.Write(FaultText(result.fault));
+  console.SetForeground(kEntryColour);
+  console.WriteLine();
+}
+
+}  // namespace
+
+void WriteEntryNote(std::string_view note) {
+  Console& console = TheConsole();
+  console.SetForeground(kNoteColour);
+  console.WriteLine(note);
   console.SetForeground(kEntryColour);
   console.WriteLine();
 }

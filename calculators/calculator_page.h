@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "calculators/calculation.h"
-#include "calculators/checked_math.h"
 #include "platform/colours.h"
 
 namespace ixen {
@@ -30,11 +29,8 @@ inline constexpr Closing kLongClosing{
 // The yellow note that the menus are disabled, then light grey and an empty line, ready for
 // the entries.
 void WriteEntryNote(std::string_view note);
-// The label, then the result in the 19-column field and the unit, then a line end. A result
-// that could not be computed shows its fault in light red instead of field and unit.
-void WriteResultLine(std::string_view label, const Checked& result, int decimals,
-                     std::string_view unit = {});
-// Each result line in turn.
+// Each result line in turn: the label, then the result in the 19-column field and the unit.
+// A result that could not be computed shows its fault in light red instead of field and unit.
 void WriteResults(const Results& results);
 void WriteClosing(const Closing& closing);
 

@@ -46,22 +46,6 @@ EntryLine& TheEntryLine() {
   return line;
 }
 
-std::string_view Complaint(EntryReading::Status status) {
-  return status == EntryReading::Status::OutOfRange
-             ? "Number out of range. Please type it again."
-             : "Not a number: write 4.7k, 4k7 or 4.7e3. Please type it again.";
-}
-
-// "2 mV is in volts, not in amps. Please type it again."
-void WriteOtherQuantity(Console& console, const EntryReading& reading, Quantity asked) {
-  console.Write(reading.typed);
-  console.Write(" is in ");
-  console.Write(UnitName(reading.unitQuantity));
-  console.Write(", not in ");
-  console.Write(UnitName(asked));
-  console.WriteLine(". Please type it again.");
-}
-
 std::string_view LeadingSpaces(std::string_view text) {
   return text.substr(0, std::min(text.find_first_not_of(' '), text.size()));
 }
@@ -81,14 +65,24 @@ Extended PromptForValue(std::string_view prompt, Quantity quantity) {
     }
     console.SetForeground(kMessageColour);
     console.Write(LeadingSpaces(prompt));
-    if (reading.status == EntryReading::Status::OtherQuantity) {
-      WriteOtherQuantity(console, reading, quantity);
-    } else {
-      console.WriteLine(Complaint(reading.status));
-    }
+    console.WriteLine(EntryComplaint(reading, quantity));
     console.SetForeground(kEntryColour);
     console.Write(prompt);
   }
+}
+
+std::string EntryComplaint(const EntryReading& reading, Quantity asked) {
+  switch (reading.status) {
+    case EntryReading::Status::OutOfRange:
+      return "Number out of range. Please type it again.";
+    case EntryReading::Status::OtherQuantity:
+      return std::string(reading.typed) + " is in " + std::string(UnitName(reading.unitQuantity)) +
+             ", not in " + std::string(UnitName(asked)) + ". Please type it again.";
+    case EntryReading::Status::Number:
+    case EntryReading::Status::NotANumber:
+      break;
+  }
+  return "Not a number: write 4.7k, 4k7 or 4.7e3. Please type it again.";
 }
 
 void WriteFixed(Extended value, int decimals) {

@@ -13,9 +13,10 @@ mode=${3:-}
 source "$(dirname "$0")/checks.sh"
 source=$(dirname "$0")/..
 
+# The program runs with no input from the terminal the test was started from.
 run() {
   # shellcheck disable=SC2086 # the emulator command may have arguments
-  ${IXEN_EMULATOR:-} "$@"
+  ${IXEN_EMULATOR:-} "$@" </dev/null
 }
 
 # The package's architecture, as CMake worked it out, and what the program's ELF header says
@@ -46,7 +47,6 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 # apt reads the package as its own unprivileged user.
 chmod 755 "$scratch"
-
 
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null || exit 1
 expect "installed files" "$(cd "$scratch/prefix" && find . ! -type d | sort | tr '\n' ' ')" \
@@ -115,7 +115,7 @@ if dpkg-query -W ixen >/dev/null 2>&1; then
 fi
 export DEBIAN_FRONTEND=noninteractive
 apt-get install -y -qq "$deb" >"$scratch/apt.log" 2>&1 || { cat "$scratch/apt.log"; exit 1; }
-expect "installed package runs" "$(/usr/bin/ixen --version)" "Ixen $version"
+expect "installed package runs" "$(/usr/bin/ixen --version </dev/null)" "Ixen $version"
 expect "man finds the page" "$(man -w ixen)" /usr/share/man/man1/ixen.1.gz
 # Unless dpkg is told to leave documentation out, as some container images do.
 if ! grep -qs '^path-exclude.*/usr/share/doc' /etc/dpkg/dpkg.cfg /etc/dpkg/dpkg.cfg.d/*; then

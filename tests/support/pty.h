@@ -22,8 +22,6 @@ class Pty {
   int Master() const { return master_; }
   // Closes the master side: the program's terminal hangs up.
   void HangUp();
-  // The terminal side's path, to open it once more (to read its modes, say).
-  const std::string& TerminalPath() const { return terminalPath_; }
 
   // Keeps the terminal side open here too: its modes outlast the program then, since the
   // kernel resets them when the last program that has it open ends. The master side reads
