@@ -9,7 +9,7 @@
 namespace ixen {
 namespace {
 
-// A word that names a prefix or unit rather than a number.
+// Whether the word starts with a letter, µ, μ or Ω.
 bool StartsWithLetter(std::string_view word) {
   if (word.empty()) return false;
   const char first = word.front();
@@ -19,6 +19,13 @@ bool StartsWithLetter(std::string_view word) {
     if (word.starts_with(symbol)) return true;
   }
   return false;
+}
+
+// A word that names a prefix or a unit belongs to the value before it; a code such as R47 or
+// k47 reads as a number by itself and is a value of its own.
+bool BelongsToTheValueBefore(std::string_view word) {
+  return StartsWithLetter(word) &&
+         ReadEntry(word, Quantity::Current).status == EntryReading::Status::NotANumber;
 }
 
 // Appends the pieces as one text, every run of spaces made one and none at either end.
@@ -118,7 +125,7 @@ CalculationText::Outcome CalculationText::Run(std::span<const std::string_view> 
 bool CalculationText::GatherValues(std::span<const std::string_view> words) {
   valueCount_ = 0;
   for (const std::string_view word : words) {
-    if (valueCount_ > 0 && StartsWithLetter(word)) {
+    if (valueCount_ > 0 && BelongsToTheValueBefore(word)) {
       if (valueCount_ <= kMaxInputs) (values_[valueCount_ - 1] += ' ') += word;
       continue;
     }

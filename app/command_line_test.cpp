@@ -119,6 +119,9 @@ TEST(CommandLineTest, WritesTheResultLinesAsThePageDoes) {
       {{"ohms-voltage", "2", "\u00B5A", "3", "\u03A9"}, "The voltage is 0.000006 volts.\n", "", 0},
       {{"ohms-voltage", "2", "\u03BCA", "3", "\u2126"}, "The voltage is 0.000006 volts.\n", "", 0},
       {{"ohms-current", "12 V", "4k7"}, "The current is 0.002553 amps.\n", "", 0},
+      // A code that starts with a letter but is a number by itself is a value of its own.
+      {{"ohms-current", "12", "R47"}, "The current is 25.531915 amps.\n", "", 0},
+      {{"ohms-current", "12", "V", "k47", "ohm"}, "The current is 0.025532 amps.\n", "", 0},
       {{"-t", "ac-rms", "230"}, "325.220000 650.440000\n", "", 0},
       {{"--terse", "ohms-voltage", "2", "3"}, "6.000000\n", "", 0},
       {{"-s", "ohms-current", "12", "100e6"},

@@ -39,8 +39,9 @@ constexpr std::string_view kCalculations =
 constexpr std::string_view kEnd =
     "Values are written as at the page's prompts: 4700, 4.7e3, 4.7k, 4k7, 470p, 2R2;\n"
     "a prefix (T G M k m u n p f) and a unit (V A W ohm H F) may follow, as in\n"
-    "'2 mA' or '4.7 kohm'. A word that starts with a letter belongs to the value\n"
-    "before it, so units need no quotes. Options come before the calculation.\n"
+    "'2 mA' or '4.7 kohm'. A word that starts with a letter and is no number (as\n"
+    "R47 is) belongs to the value before it, so units need no quotes. Options come\n"
+    "before the calculation.\n"
     "\n"
     "Examples:\n"
     "  ixen ohms-current 12 V 4k7       The current is 0.002553 amps.\n"
