@@ -45,19 +45,19 @@ _cell_is() {
 
 # Waits until the cell at ROW COL (0-based) is CELL.
 wait_cell() {
-  wait_until 5 _cell_is "$@" && return 0
+  wait_until "$TMUX_WAIT_SECONDS" _cell_is "$@" && return 0
   fail "cell $1,$2 is '$(tmux_cell "$1" "$2")', not '$3'"
   return 1
 }
 
 expect_shell_back() {
-  tmux_wait_text ixen-ended 5 || { fail "the shell did not get the terminal back"; return; }
+  tmux_wait_text ixen-ended || { fail "the shell did not get the terminal back"; return; }
   expect_screen_modes_back
 }
 
 finish_with_f1() {
   tmux_keys F1
-  expect "status" "$(ended_status 5)" "exit 0"
+  expect "status" "$(ended_status "$TMUX_WAIT_SECONDS")" "exit 0"
   expect_shell_back
 }
 
@@ -78,7 +78,7 @@ _no_prompt() {
 
 clear_page() {
   tmux_keys Escape
-  wait_until 5 _no_prompt && return 0
+  wait_until "$TMUX_WAIT_SECONDS" _no_prompt && return 0
   fail "the page was not cleared"
 }
 
@@ -120,8 +120,8 @@ check_open_paste() {
   start_ixen '' || return
   send_bytes $'\e[200~abc'
   tmux_keys F1
-  tmux_wait_text ixen-ended 5 || fail "F1 did not end the program"
-  expect "status" "$(ended_status 5)" "exit 0"
+  tmux_wait_text ixen-ended || fail "F1 did not end the program"
+  expect "status" "$(ended_status "$TMUX_WAIT_SECONDS")" "exit 0"
   expect_shell_back
 }
 
@@ -196,7 +196,7 @@ _entry_is() {
 }
 
 wait_entry() {
-  wait_until 5 _entry_is "$1" && return 0
+  wait_until "$TMUX_WAIT_SECONDS" _entry_is "$1" && return 0
   fail "the entry shows '$(entry_shown)', not '$1'"
   return 1
 }
@@ -232,9 +232,9 @@ check_signals() {
     kill -s "$signal" "$(ixen_pid)"
     number=$(kill -l "$signal")
     if [[ $ending == exit ]]; then
-      expect "status" "$(ended_status 5)" "exit $((128 + number))"
+      expect "status" "$(ended_status "$TMUX_WAIT_SECONDS")" "exit $((128 + number))"
     else
-      expect "status" "$(ended_status 5)" "signal $number"
+      expect "status" "$(ended_status "$TMUX_WAIT_SECONDS")" "signal $number"
     fi
     expect_shell_back
   done
@@ -258,8 +258,8 @@ check_vt100_exit() {
   check_context="TERM=vt100"
   start_ixen '' TERM=vt100 || return
   tmux_keys F1
-  expect "status" "$(ended_status 5)" "exit 0"
-  tmux_wait_text ixen-ended 5 || return
+  expect "status" "$(ended_status "$TMUX_WAIT_SECONDS")" "exit 0"
+  tmux_wait_text ixen-ended || return
   expect "the shell goes on at the top" "$(tmux_screen | sed -n 1p)" "ixen-ended"
 }
 
@@ -277,7 +277,7 @@ _cursor_is() {
 wait_cursor_after() {
   local want
   want=$(cell_after "$1" "$2")
-  wait_until 5 _cursor_is "$want" && return 0
+  wait_until "$TMUX_WAIT_SECONDS" _cursor_is "$want" && return 0
   fail "the cursor is at $(tmux_value '#{cursor_x},#{cursor_y}'), not after '$1' ($want)"
 }
 
@@ -297,7 +297,7 @@ check_shown_cursor() {
     tmux_wait_text 'amps:  12' || continue
     wait_cursor_after 'amps:  12' 0
     tmux_keys BSpace
-    wait_until 5 _text_gone 'amps:  12'
+    wait_until "$TMUX_WAIT_SECONDS" _text_gone 'amps:  12'
     wait_cursor_after 'amps:  1' 0
     tmux_keys Enter
     tmux_wait_text 'Input the resistance in ohms:' || continue
