@@ -85,7 +85,10 @@ clear_page() {
 # A terminal's answers arriving while the Ohms Law box is open choose nothing and type
 # nothing, also when they come in pieces with a pause (in seconds) between, or stop short
 # and the input then stays quiet for a while; the box then takes V as Find Voltage. The
-# pause is the input under test, not a wait for the program.
+# pause is the input under test, not a wait for the program. Each stays far from the 1 s
+# quiet that ends a string (a tmux call alone took 0.8 s at a load of 48 on 13 cores): the
+# pauses inside a string are 0.15 s (well past the 40 ms Esc wait) and 0.4 s (past the
+# 300 ms that once ended one), the quiet after an unterminated one 2.5 s.
 check_string_sequences() {
   local name bytes pause rest
   start_ixen '' || return
@@ -106,9 +109,9 @@ APC graphics answer|\e_Gi=31;OK\e\\
 DCS capability answer|\eP+q544e\e\\
 OSC ended by BEL|\e]10;rgb:ffff/ffff/ffff\a
 OSC as an 8-bit control in UTF-8|\xc2\x9d11;rgb:0000/0000/0000\xc2\x9c
-OSC whose ESC ] comes alone|\e]|0.3|11;rgb:0000/0000/0000\e\\
-APC with a pause in its body|\e_Gi=31|0.5|;OK\e\\
-unterminated OSC|\e]11;rgb:00|1.3|
+OSC whose ESC ] comes alone|\e]|0.15|11;rgb:0000/0000/0000\e\\
+APC with a pause in its body|\e_Gi=31|0.4|;OK\e\\
+unterminated OSC|\e]11;rgb:00|2.5|
 EOF
   check_context=''
   finish_with_f1
@@ -125,9 +128,10 @@ check_open_paste() {
   expect_shell_back
 }
 
-# An arrow key whose ESC comes 300 ms before the rest: by default the Esc key, which closes
-# the box; with ESCDELAY=2500, Down, which moves the highlight to Find Voltage. The gap is
-# the input under test, not a wait for the program.
+# An arrow key whose ESC comes 800 ms before the rest: by default (40 ms) the Esc key, which
+# closes the box; with ESCDELAY=2500, Down, which moves the highlight to Find Voltage. The gap
+# is the input under test, not a wait for the program; it stays far from both limits, since a
+# loaded machine stretches or shrinks it by a few tenths of a second.
 check_escdelay() {
   local env
   for env in '' ESCDELAY=2500; do
@@ -136,7 +140,7 @@ check_escdelay() {
     tmux_keys M-o
     tmux_wait_text 'Find Resistance' || continue
     send_bytes $'\e'
-    sleep 0.3
+    sleep 0.8
     send_bytes '[B'
     if [[ -n $env ]]; then
       wait_cell 3 32 "F $selected"
