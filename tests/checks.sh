@@ -49,7 +49,7 @@ open_e2e() {
 # The program's process number and, once it has ended, its status line ("exit N" or
 # "signal N"), from the files that tests/e2e/run_status.pl writes in $TMUX_WORK.
 ixen_pid() {
-  wait_until 10 test -s "$TMUX_WORK/pid" && cat "$TMUX_WORK/pid"
+  wait_until "${TMUX_WAIT_SECONDS:-10}" test -s "$TMUX_WORK/pid" && cat "$TMUX_WORK/pid"
 }
 
 # Waits at most SECONDS for the program to end.

@@ -192,6 +192,7 @@ InputEvent TerminalMachine::ReadInput() {
   for (;;) {
     Show();
     if (const auto event = parser_.Next()) return *event;
+    if (std::exchange(readSinceWait_, false)) quietSince_ = std::chrono::steady_clock::now();
     const Wake wake = WaitForInput(signals_.NoticeFd(), MillisecondsLeft());
     if (wake == Wake::Signal) {
       HandleSignals();
@@ -205,7 +206,7 @@ InputEvent TerminalMachine::ReadInput() {
 
 std::chrono::milliseconds TerminalMachine::Idle() const {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                               lastInput_);
+                                                               quietSince_);
 }
 
 int TerminalMachine::MillisecondsLeft() const {
@@ -244,9 +245,10 @@ void TerminalMachine::ReadMore() {
   for (;;) {
     const ssize_t count = read(STDIN_FILENO, bytes.data(), bytes.size());
     if (count > 0) {
-      // The quiet before these bytes counts, however late the wait for them woke.
+      // The quiet before these bytes counts, however late the wait for them woke; bytes that
+      // were already there when the wait began came with the last ones.
       parser_.Quiet(Idle());
-      lastInput_ = std::chrono::steady_clock::now();
+      readSinceWait_ = true;
       parser_.Feed(std::string_view(bytes.data(), static_cast<std::size_t>(count)));
       return;
     }

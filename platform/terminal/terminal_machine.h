@@ -46,8 +46,9 @@ class TerminalMachine : public Machine {
   void Show();
   // Feeds the parser what the terminal sends next; throws InputClosed at its end.
   void ReadMore();
-  // How long the input has been quiet, and how long the parser may still wait for the rest of
-  // what it holds (-1: however long it takes).
+  // How long the input has been quiet, as far as the program can tell: since it began to wait
+  // after its last read, so that the time it spent on what it read counts as no pause. And how
+  // long the parser may still wait for the rest of what it holds (-1: however long it takes).
   std::chrono::milliseconds Idle() const;
   int MillisecondsLeft() const;
   // Acts on the signals that came while the program waited: suspend, continue, resize.
@@ -61,7 +62,8 @@ class TerminalMachine : public Machine {
 
   std::unique_ptr<termios> shellModes_;
   InputParser parser_;
-  std::chrono::steady_clock::time_point lastInput_;
+  std::chrono::steady_clock::time_point quietSince_;
+  bool readSinceWait_ = false;
   ColourDepth depth_;
   VideoMode mode_;
   bool linuxConsole_;

@@ -35,7 +35,7 @@ finish_probe() {
     tmux_screen | grep -q 'probe 80x25' && fail "the probe's screen is still shown"
   fi
   expect_terminal_back "$work/before" "$work/after"
-  expect "exit status" "$(tmux_wait_exit 5)" 0
+  expect "exit status" "$(tmux_wait_exit)" 0
 }
 
 # Glyphs and, per column of row 0, the style at each depth: 16 colours, 8 colours, none.

@@ -45,19 +45,19 @@ _cell_is() {
 
 # Waits until the cell at ROW COL (0-based) is CELL.
 wait_cell() {
-  wait_until 5 _cell_is "$@" && return 0
+  wait_until "$TMUX_WAIT_SECONDS" _cell_is "$@" && return 0
   fail "cell $1,$2 is '$(tmux_cell "$1" "$2")', not '$3'"
   return 1
 }
 
 expect_shell_back() {
-  tmux_wait_text ixen-ended 5 || { fail "the shell did not get the terminal back"; return; }
+  tmux_wait_text ixen-ended || { fail "the shell did not get the terminal back"; return; }
   expect_screen_modes_back
 }
 
 finish_with_f1() {
   tmux_keys F1
-  expect "status" "$(ended_status 5)" "exit 0"
+  expect "status" "$(ended_status "$TMUX_WAIT_SECONDS")" "exit 0"
   expect_shell_back
 }
 
@@ -78,14 +78,17 @@ _no_prompt() {
 
 clear_page() {
   tmux_keys Escape
-  wait_until 5 _no_prompt && return 0
+  wait_until "$TMUX_WAIT_SECONDS" _no_prompt && return 0
   fail "the page was not cleared"
 }
 
 # A terminal's answers arriving while the Ohms Law box is open choose nothing and type
 # nothing, also when they come in pieces with a pause (in seconds) between, or stop short
 # and the input then stays quiet for a while; the box then takes V as Find Voltage. The
-# pause is the input under test, not a wait for the program.
+# pause is the input under test, not a wait for the program. Each stays far from the 1 s
+# quiet that ends a string (a tmux call alone took 0.8 s at a load of 48 on 13 cores): the
+# pauses inside a string are 0.15 s (well past the 40 ms Esc wait) and 0.4 s (past the
+# 300 ms that once ended one), the quiet after an unterminated one 2.5 s.
 check_string_sequences() {
   local name bytes pause rest
   start_ixen '' || return
@@ -106,9 +109,9 @@ APC graphics answer|\e_Gi=31;OK\e\\
 DCS capability answer|\eP+q544e\e\\
 OSC ended by BEL|\e]10;rgb:ffff/ffff/ffff\a
 OSC as an 8-bit control in UTF-8|\xc2\x9d11;rgb:0000/0000/0000\xc2\x9c
-OSC whose ESC ] comes alone|\e]|0.3|11;rgb:0000/0000/0000\e\\
-APC with a pause in its body|\e_Gi=31|0.5|;OK\e\\
-unterminated OSC|\e]11;rgb:00|1.3|
+OSC whose ESC ] comes alone|\e]|0.15|11;rgb:0000/0000/0000\e\\
+APC with a pause in its body|\e_Gi=31|0.4|;OK\e\\
+unterminated OSC|\e]11;rgb:00|2.5|
 EOF
   check_context=''
   finish_with_f1
@@ -120,14 +123,15 @@ check_open_paste() {
   start_ixen '' || return
   send_bytes $'\e[200~abc'
   tmux_keys F1
-  tmux_wait_text ixen-ended 5 || fail "F1 did not end the program"
-  expect "status" "$(ended_status 5)" "exit 0"
+  tmux_wait_text ixen-ended || fail "F1 did not end the program"
+  expect "status" "$(ended_status "$TMUX_WAIT_SECONDS")" "exit 0"
   expect_shell_back
 }
 
-# An arrow key whose ESC comes 300 ms before the rest: by default the Esc key, which closes
-# the box; with ESCDELAY=2500, Down, which moves the highlight to Find Voltage. The gap is
-# the input under test, not a wait for the program.
+# An arrow key whose ESC comes 800 ms before the rest: by default (40 ms) the Esc key, which
+# closes the box; with ESCDELAY=2500, Down, which moves the highlight to Find Voltage. The gap
+# is the input under test, not a wait for the program; it stays far from both limits, since a
+# loaded machine stretches or shrinks it by a few tenths of a second.
 check_escdelay() {
   local env
   for env in '' ESCDELAY=2500; do
@@ -136,7 +140,7 @@ check_escdelay() {
     tmux_keys M-o
     tmux_wait_text 'Find Resistance' || continue
     send_bytes $'\e'
-    sleep 0.3
+    sleep 0.8
     send_bytes '[B'
     if [[ -n $env ]]; then
       wait_cell 3 32 "F $selected"
@@ -196,7 +200,7 @@ _entry_is() {
 }
 
 wait_entry() {
-  wait_until 5 _entry_is "$1" && return 0
+  wait_until "$TMUX_WAIT_SECONDS" _entry_is "$1" && return 0
   fail "the entry shows '$(entry_shown)', not '$1'"
   return 1
 }
@@ -232,9 +236,9 @@ check_signals() {
     kill -s "$signal" "$(ixen_pid)"
     number=$(kill -l "$signal")
     if [[ $ending == exit ]]; then
-      expect "status" "$(ended_status 5)" "exit $((128 + number))"
+      expect "status" "$(ended_status "$TMUX_WAIT_SECONDS")" "exit $((128 + number))"
     else
-      expect "status" "$(ended_status 5)" "signal $number"
+      expect "status" "$(ended_status "$TMUX_WAIT_SECONDS")" "signal $number"
     fi
     expect_shell_back
   done
@@ -258,8 +262,8 @@ check_vt100_exit() {
   check_context="TERM=vt100"
   start_ixen '' TERM=vt100 || return
   tmux_keys F1
-  expect "status" "$(ended_status 5)" "exit 0"
-  tmux_wait_text ixen-ended 5 || return
+  expect "status" "$(ended_status "$TMUX_WAIT_SECONDS")" "exit 0"
+  tmux_wait_text ixen-ended || return
   expect "the shell goes on at the top" "$(tmux_screen | sed -n 1p)" "ixen-ended"
 }
 
@@ -277,7 +281,7 @@ _cursor_is() {
 wait_cursor_after() {
   local want
   want=$(cell_after "$1" "$2")
-  wait_until 5 _cursor_is "$want" && return 0
+  wait_until "$TMUX_WAIT_SECONDS" _cursor_is "$want" && return 0
   fail "the cursor is at $(tmux_value '#{cursor_x},#{cursor_y}'), not after '$1' ($want)"
 }
 
@@ -297,7 +301,7 @@ check_shown_cursor() {
     tmux_wait_text 'amps:  12' || continue
     wait_cursor_after 'amps:  12' 0
     tmux_keys BSpace
-    wait_until 5 _text_gone 'amps:  12'
+    wait_until "$TMUX_WAIT_SECONDS" _text_gone 'amps:  12'
     wait_cursor_after 'amps:  1' 0
     tmux_keys Enter
     tmux_wait_text 'Input the resistance in ohms:' || continue

@@ -56,7 +56,7 @@ _screen_is() {
 
 # Waits until the screen is SCREEN (from screen_cells) again; says where it differs if not.
 expect_same_screen() {
-  wait_until 10 _screen_is "$1" && return
+  wait_until "$TMUX_WAIT_SECONDS" _screen_is "$1" && return
   fail "$2: the screen differs: $(diff <(echo "$1") <(screen_cells) | head -6)"
 }
 
@@ -75,7 +75,7 @@ start_entry() {
 
 finish_with_f1() {
   tmux_keys F1
-  expect "exit status" "$(ended_status 10)" "exit 0"
+  expect "exit status" "$(ended_status "$TMUX_WAIT_SECONDS")" "exit 0"
 }
 
 # SIGTERM, SIGHUP, SIGINT and SIGQUIT end the program with 128+n; SIGSEGV, SIGBUS, SIGFPE
@@ -93,9 +93,9 @@ check_signals() {
     kill -s "$signal" "$(ixen_pid)"
     number=$(kill -l "$signal")
     if [[ $ending == exit ]]; then
-      expect "status" "$(ended_status 10)" "exit $((128 + number))"
+      expect "status" "$(ended_status "$TMUX_WAIT_SECONDS")" "exit $((128 + number))"
     else
-      expect "status" "$(ended_status 10)" "signal $number"
+      expect "status" "$(ended_status "$TMUX_WAIT_SECONDS")" "signal $number"
     fi
     expect_shell_back
   done
@@ -148,8 +148,8 @@ check_suspend() {
 }
 
 # The terminal closed (the tmux server killed) in the run loop and during an entry, with
-# SIGHUP as it comes and with SIGHUP ignored (then the read fails): ended soon (within 10 s, for
-# a sanitizer build on a busy machine).
+# SIGHUP as it comes and with SIGHUP ignored (then the read fails): ended soon (within a
+# wait's time, which is longer for a sanitizer build or under an emulator).
 check_hang_up() {
   local hup where status pid
   # In a sanitizer build, LeakSanitizer's check at exit (which stops the threads with ptrace)
@@ -164,7 +164,7 @@ check_hang_up() {
         fail "no entry"; }
       pid=$(ixen_pid)
       _tmux kill-server
-      status=$(ended_status 10)
+      status=$(ended_status "$TMUX_WAIT_SECONDS")
       if [[ $status == still* ]]; then
         echo "server $(kill -0 "$_TMUX_SERVER" 2>&1 && echo alive || echo gone); the pane's processes:"
         ps -o pid,stat,wchan:24,args -s "$_TMUX_PANE"
@@ -201,7 +201,7 @@ check_resize() {
     page=$(for row in {9..24}; do row_text "$row"; done)
 
     _tmux resize-window -t "$_TMUX_TARGET" -x 100 -y 30
-    wait_until 10 _redrawn_larger || fail "not redrawn at 100x30"
+    wait_until "$TMUX_WAIT_SECONDS" _redrawn_larger || fail "not redrawn at 100x30"
     expect "status line on row 30" "$(row_text 30)" \
       " F1 Exit  F2 Info  F3 Ard  F4 Ohms  F5 Power  F6 Resonance  F10 Menu  ESC Clear"
     expect "menu bar" "$(row_text 1)" \
@@ -304,7 +304,7 @@ check_refusals() {
     expect "status" "$(cat "$work/rc")" 1
     expect "message" "$(cat "$work/err")" "$message"
     # The shell's line comes after whatever the program sent.
-    wait_until 10 grep -q shell-after "$work/log"
+    wait_until "$TMUX_WAIT_SECONDS" grep -q shell-after "$work/log"
     expect "bytes sent to the terminal" "$(tr -d '\r' <"$work/log")" shell-after
   done <<EOF
 70x20|70x20|$(printf %q "$ixen")|ixen: the terminal is 70x20; Ixen needs at least 80x25

@@ -33,6 +33,9 @@ fi
 TMUX_SOCKET=${TMUX_SOCKET:-ixen-e2e}
 TMUX_TERM=${TMUX_TERM:-xterm-256color}
 TMUX_WAIT_SECONDS=${TMUX_WAIT_SECONDS:-10}
+# A tmux call is given as long as a wait: a client cut short may lose its command (a key, a
+# resize) unseen, and a server on a loaded machine can stall for seconds.
+_TMUX_CALL_SECONDS=$TMUX_WAIT_SECONDS
 _TMUX_TARGET=e2e
 _TMUX_DIR=$(mktemp -d "${TMPDIR:-/tmp}/$TMUX_SOCKET.XXXXXX")
 _TMUX_CASE=0
@@ -67,10 +70,10 @@ for _tmux_sig in TERM INT HUP; do
 done
 
 _tmux() {
-  timeout 5 tmux -S "$_TMUX_DIR/tmux-$_TMUX_CASE" -f /dev/null "$@" </dev/null
+  timeout "$_TMUX_CALL_SECONDS" tmux -S "$_TMUX_DIR/tmux-$_TMUX_CASE" -f /dev/null "$@" </dev/null
   local status=$?
   # A call cut short may have done its work or not: said, so that a failure shows its cause.
-  ((status != 124)) || echo "tmux $1: no answer within 5 s" >&2
+  ((status != 124)) || echo "tmux $1: no answer within $_TMUX_CALL_SECONDS s" >&2
   return $status
 }
 
@@ -81,7 +84,7 @@ tmux_start() {
   local socket=$_TMUX_DIR/tmux-$_TMUX_CASE
   tmux -S "$socket" -f /dev/null -D </dev/null >/dev/null 2>&1 &
   _TMUX_SERVER=$!
-  if ! wait_until 5 test -S "$socket"; then
+  if ! wait_until "$TMUX_WAIT_SECONDS" test -S "$socket"; then
     echo "the tmux server did not start" >&2
     return 1
   fi
@@ -113,7 +116,8 @@ _tmux_gone() {
 
 tmux_stop() {
   [[ -n $_TMUX_SERVER ]] || return 0
-  _tmux kill-server 2>/dev/null || kill "$_TMUX_SERVER" 2>/dev/null
+  # Briefly: signals follow, and the clean-up after the deadline has only a few seconds.
+  _TMUX_CALL_SECONDS=5 _tmux kill-server 2>/dev/null || kill "$_TMUX_SERVER" 2>/dev/null
   if ! wait_until 3 _tmux_gone; then
     echo "the tmux server or its pane did not end; killing them" >&2
     # shellcheck disable=SC2046 # a list of process numbers
@@ -142,9 +146,12 @@ tmux_value() {
   _tmux display-message -p -t "$_TMUX_TARGET" "$1"
 }
 
+# 0 when TEXT shows, 1 when not (yet), 2 when the server has gone. A capture that fails
+# while the server lives (one that was too slow) is a "not yet".
 _tmux_has_text() {
   local screen
   if ! screen=$(tmux_screen 2>&1); then
+    kill -0 "$_TMUX_SERVER" 2>/dev/null && return 1
     echo "the tmux server has gone while waiting for: $1 ($screen)" >&2
     return 2
   fi

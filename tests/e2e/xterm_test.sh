@@ -159,6 +159,8 @@ check_signals() {
   check_context=signals
   start_xterm || return
   local pid
+  # The wrapper writes the number after its fork, which may come after the program's screen.
+  wait_until "$wait_seconds" test -s "$work/pid" || { fail "no process number"; return; }
   pid=$(cat "$work/pid")
   kill -TSTP "$pid"
   wait_until "$wait_seconds" _at_least "$meta_back" 1 || fail "the suspend kept Meta"
