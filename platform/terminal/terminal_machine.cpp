@@ -117,17 +117,18 @@ std::unique_ptr<TerminalMachine> TerminalMachine::Open() {
   LoadTerminalType();
   const TerminalSize size = CurrentSize();
   if (!LargeEnough(size)) throw std::runtime_error(TooSmallMessage(size));
-  return std::unique_ptr<TerminalMachine>(
-      new TerminalMachine(std::move(shellModes), text, size.width, size.height));
+  const int colours = tigetnum("colors");
+  return std::unique_ptr<TerminalMachine>(new TerminalMachine(
+      std::move(shellModes), text, colours, NoColourWanted(), size.width, size.height));
 }
 
 TerminalMachine::TerminalMachine(std::unique_ptr<termios> shellModes, const InputParser::Text& text,
-                                 int width, int height)
+                                 int colours, bool noColour, int width, int height)
     : Machine(width, height),
       shellModes_(std::move(shellModes)),
       parser_(TerminfoKeyStrings(), text, EscapeWaitFor(std::getenv("ESCDELAY"))),
-      depth_(DepthFor(tigetnum("colors"), NoColourWanted())),
-      mode_(ModeFor(tigetnum("colors"), NoColourWanted())),
+      depth_(DepthFor(colours, noColour)),
+      mode_(ModeFor(colours, noColour)),
       linuxConsole_(OnLinuxConsole()),
       writer_(TerminfoCapabilities(depth_, text.utf8)),
       signals_(writer_.Leave()) {

@@ -39,8 +39,10 @@ class TerminalMachine : public Machine {
   InputEvent ReadInput() override;
 
  private:
-  TerminalMachine(std::unique_ptr<termios> shellModes, const InputParser::Text& text, int width,
-                  int height);
+  // The terminal's colour count, from its description, and NO_COLOR set or not, are read
+  // once and give both the colour depth and the video mode.
+  TerminalMachine(std::unique_ptr<termios> shellModes, const InputParser::Text& text, int colours,
+                  bool noColour, int width, int height);
 
   // Sends the cells changed since the last refresh, in one write.
   void Show();
