@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/write_all.h"
+
 namespace ixen {
 
 void BufferedOutput::Write(std::string_view text) {
@@ -72,11 +74,11 @@ bool LineReader::Fill() {
 namespace {
 
 // Waits for the descriptor when it is in non-blocking mode (another program may have left it
-// so); true when the call is to be tried again.
-bool TryAgain(int fd, short events) {
+// so); true when the read is to be tried again.
+bool TryAgain(int fd) {
   if (errno == EINTR) return true;
   if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
-  pollfd ready{.fd = fd, .events = events, .revents = 0};
+  pollfd ready{.fd = fd, .events = POLLIN, .revents = 0};
   poll(&ready, 1, -1);
   return true;
 }
@@ -87,15 +89,10 @@ class FileOutput final : public BufferedOutput {
 
  private:
   int WriteAll(std::string_view bytes) override {
-    while (!bytes.empty()) {
-      const ssize_t written = write(fd_, bytes.data(), bytes.size());
-      if (written > 0) {
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-      } else if (written == 0 || !TryAgain(fd_, POLLOUT)) {
-        return written == 0 ? EIO : errno;
-      }
-    }
-    return 0;
+    // A write that takes no byte fails with no errno of its own.
+    errno = 0;
+    if (ixen::WriteAll(fd_, bytes)) return 0;
+    return errno != 0 ? errno : EIO;
   }
 
   int fd_;
@@ -113,7 +110,7 @@ class FileLines final : public LineReader {
     waiting_.Flush();
     for (;;) {
       const ssize_t count = read(fd_, data, size);
-      if (count >= 0 || !TryAgain(fd_, POLLIN)) return count;
+      if (count >= 0 || !TryAgain(fd_)) return count;
     }
   }
 

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "platform/terminal/write_all.h"
+#include "platform/write_all.h"
 
 namespace ixen {
 namespace {

@@ -23,7 +23,7 @@
 #include "platform/terminal/linux_console.h"
 #include "platform/terminal/terminal_size.h"
 #include "platform/terminal/terminfo_capabilities.h"
-#include "platform/terminal/write_all.h"
+#include "platform/write_all.h"
 
 #include <term.h>
 
