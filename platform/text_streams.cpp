@@ -56,7 +56,7 @@ LineReader::Status LineReader::Next(std::string_view& line) {
   }
 }
 
-bool LineReader::Fill() {
+void LineReader::Fill() {
   const std::size_t kept = end_ - begin_;
   std::memmove(buffer_.data(), buffer_.data() + begin_, kept);
   begin_ = 0;
@@ -64,11 +64,10 @@ bool LineReader::Fill() {
   const long count = ReadSome(buffer_.data() + end_, buffer_.size() - end_);
   if (count > 0) {
     end_ += static_cast<std::size_t>(count);
-    return true;
+    return;
   }
   if (count < 0) error_ = errno;
   ended_ = true;
-  return false;
 }
 
 namespace {

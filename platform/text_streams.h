@@ -56,8 +56,8 @@ class LineReader {
 
  private:
   static constexpr std::size_t kCapacity = 64 * 1024;
-  // Reads more after the bytes kept; false at the end or on an error.
-  bool Fill();
+  // Reads more after the bytes kept; at the end or on an error, marks the stream ended.
+  void Fill();
 
   std::string buffer_;
   std::size_t begin_ = 0;
