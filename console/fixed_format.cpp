@@ -63,8 +63,9 @@ std::string FixedText(DigitString number, bool negative, int decimals) {
   return text;
 }
 
-std::string ScientificText(const DigitString& number, bool negative) {
-  std::string text = negative ? "-" : " ";
+// The scientific form after the sign, which the caller gives: "-", or " " or "" when positive.
+std::string ScientificText(const DigitString& number, std::string_view sign) {
+  std::string text(sign);
   text += number.digits.front();
   text += '.';
   text += number.Digits().substr(1);
@@ -118,7 +119,7 @@ std::string FormatFixed(Extended value, int width, int decimals) {
   if (!IsFinite(value)) return RightAligned(NotFiniteText(value), width);
   const DigitString number = ToDigitString(value);
   if (number.exponent >= kScientificFrom) {
-    return RightAligned(ScientificText(number, negative), width);
+    return RightAligned(ScientificText(number, negative ? "-" : " "), width);
   }
   return RightAligned(FixedText(number, negative, decimals), width);
 }
@@ -130,9 +131,7 @@ std::string FormatScientific(Extended value) {
     number.digits.fill('0');
     number.count = kDigits;
   }
-  std::string text = ScientificText(number, value.SignBit());
-  if (text.front() == ' ') text.erase(0, 1);
-  return text;
+  return ScientificText(number, value.SignBit() ? "-" : "");
 }
 
 }  // namespace ixen
