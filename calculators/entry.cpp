@@ -19,31 +19,13 @@ bool IsSeparator(char c) {
   return c == ' ' || c == '\r' || c == '\n';
 }
 
-// The console's current entry line and the read position in it; both last for the whole run,
-// from one entry and one page to the next.
-class EntryLine {
- public:
-  // The rest of the line from its next word on, reading further lines while no word is left.
-  std::string_view NextEntry(Console& console) {
-    for (;;) {
-      while (next_ < line_.size() && IsSeparator(line_[next_]))
-        ++next_;
-      if (next_ < line_.size()) return std::string_view(line_).substr(next_);
-      line_ = console.ReadLine();
-      next_ = 0;
-    }
+// The next line read from the console that holds a word; lines of separators only are passed
+// over. Each entry takes a line of its own: the rest of it is discarded.
+std::string ReadLineWithAWord(Console& console) {
+  for (;;) {
+    std::string line = console.ReadLine();
+    if (!std::ranges::all_of(line, IsSeparator)) return line;
   }
-
-  void DiscardRest() { next_ = line_.size(); }
-
- private:
-  std::string line_;
-  std::size_t next_ = 0;
-};
-
-EntryLine& TheEntryLine() {
-  static EntryLine line;
-  return line;
 }
 
 std::string_view LeadingSpaces(std::string_view text) {
@@ -54,11 +36,10 @@ std::string_view LeadingSpaces(std::string_view text) {
 
 Extended PromptForValue(std::string_view prompt, Quantity quantity) {
   Console& console = TheConsole();
-  EntryLine& line = TheEntryLine();
   console.Write(prompt);
   for (;;) {
-    const EntryReading reading = ReadEntry(line.NextEntry(console), quantity);
-    line.DiscardRest();
+    const std::string line = ReadLineWithAWord(console);
+    const EntryReading reading = ReadEntry(line, quantity);
     if (reading.status == EntryReading::Status::Number) {
       console.WriteLine();
       return reading.value;
