@@ -12,17 +12,16 @@ constexpr std::uint8_t kNoteColour = kYellow;
 constexpr std::uint8_t kEntryColour = kLightGrey;
 constexpr std::uint8_t kFaultColour = kLightRed;
 
-void WriteResultLine(std::string_view label, const Checked& result, int decimals,
-                     std::string_view unit) {
+void WriteResultLine(const ResultLine& line) {
   Console& console = TheConsole();
-  console.Write(label);
-  if (result.fault == Fault::None) {
-    WriteFixed(result.value, decimals);
-    console.WriteLine(unit);
+  console.Write(line.label);
+  if (line.result.fault == Fault::None) {
+    WriteFixed(line.result.value, line.decimals);
+    console.WriteLine(line.unit);
     return;
   }
   console.SetForeground(kFaultColour);
-  console.Write(FaultText(result.fault));
+  console.Write(FaultText(line.result.fault));
   console.SetForeground(kEntryColour);
   console.WriteLine();
 }
@@ -39,7 +38,7 @@ void WriteEntryNote(std::string_view note) {
 
 void WriteResults(const Results& results) {
   for (const ResultLine& line : results.Lines())
-    WriteResultLine(line.label, line.result, line.decimals, line.unit);
+    WriteResultLine(line);
 }
 
 void WriteClosing(const Closing& closing) {
