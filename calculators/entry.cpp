@@ -15,19 +15,6 @@ constexpr int kFieldWidth = 19;
 constexpr std::uint8_t kMessageColour = kLightRed;
 constexpr std::uint8_t kEntryColour = kLightGrey;
 
-bool IsSeparator(char c) {
-  return c == ' ' || c == '\r' || c == '\n';
-}
-
-// The next line read from the console that holds a word; lines of separators only are passed
-// over. Each entry takes a line of its own: the rest of it is discarded.
-std::string ReadLineWithAWord(Console& console) {
-  for (;;) {
-    std::string line = console.ReadLine();
-    if (!std::ranges::all_of(line, IsSeparator)) return line;
-  }
-}
-
 std::string_view LeadingSpaces(std::string_view text) {
   return text.substr(0, std::min(text.find_first_not_of(' '), text.size()));
 }
@@ -38,8 +25,11 @@ Extended PromptForValue(std::string_view prompt, Quantity quantity) {
   Console& console = TheConsole();
   console.Write(prompt);
   for (;;) {
-    const std::string line = ReadLineWithAWord(console);
+    // Each entry takes a line of its own, the rest of it discarded; a line without a word is
+    // passed over.
+    const std::string line = console.ReadLine();
     const EntryReading reading = ReadEntry(line, quantity);
+    if (reading.typed.empty()) continue;
     if (reading.status == EntryReading::Status::Number) {
       console.WriteLine();
       return reading.value;

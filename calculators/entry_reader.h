@@ -14,7 +14,8 @@ struct EntryReading {
   Extended value;
   // The quantity of the unit typed, when it is not the one asked for.
   Quantity unitQuantity = Quantity::Current;
-  // What was read, as typed: the number's word, with the words of its prefix and unit.
+  // What was read, as typed: the number's word, with the words of its prefix and unit; empty
+  // when the text holds no word.
   std::string_view typed;
 };
 

@@ -191,6 +191,7 @@ TEST(ReadEntry, TypedIsTheNumberWithTheWordsOfItsPrefixAndUnit) {
       {"4.7 k V", "4.7 k V"},
       {"12   volts", "12   volts"},
       {"2kV\r\n", "2kV"},
+      {"  \r\n", ""},
   };
   for (const Case& c : cases)
     EXPECT_EQ(ReadEntry(c.entry, Current).typed, c.typed) << c.entry;
