@@ -92,12 +92,12 @@ void PadTo(std::string& text, std::size_t lineStart, std::size_t column) {
 std::string CalculationTable() {
   std::string text;
   for (const CommandRow& row : Commands()) {
-    if (row.calculation == nullptr) continue;
+    if (row.calculator == nullptr) continue;
     const std::size_t start = text.size();
     text += "  ";
     text += row.name;
     PadTo(text, start, 2 + kNameColumn);
-    for (const Input& input : row.calculation->Inputs()) {
+    for (const Input& input : row.calculator->calculation.Inputs()) {
       text += UnitName(input.quantity);
       text += ' ';
     }

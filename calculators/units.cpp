@@ -19,6 +19,7 @@ constexpr auto kQuantityNames = std::to_array<QuantityNames>({
     {"a power", "watts"},
     {"an inductance", "henries"},
     {"a capacitance", "farads"},
+    {"a frequency", "hertz"},
 });
 
 struct Prefix {

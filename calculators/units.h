@@ -7,9 +7,17 @@
 
 namespace ixen {
 
-// What an entry measures. Each prompt asks for one quantity; an entry whose unit names another
-// one is refused.
-enum class Quantity : std::uint8_t { Current, Voltage, Resistance, Power, Inductance, Capacitance };
+// What an entry or a result measures. Each prompt asks for one quantity; an entry whose unit
+// names another one is refused. No entry is a frequency: only the resonance gives one.
+enum class Quantity : std::uint8_t {
+  Current,
+  Voltage,
+  Resistance,
+  Power,
+  Inductance,
+  Capacitance,
+  Frequency
+};
 
 // The quantity as messages name it: "a current", "an inductance".
 std::string_view QuantityNoun(Quantity quantity);
