@@ -57,23 +57,25 @@ constexpr auto kCommands = std::to_array<CommandRow>({
      "resonance"},
 });
 
-// One item of the status line: its key, the label shown after the key's name, its command.
+// One item of the status line: its key, the label shown after the key's name, its command and
+// what it does, as --help and the docs say it.
 struct StatusItemRow {
   KeyCode key;
   std::string_view label;
   Command command;
+  std::string_view does;
 };
 
 // The status line, in order: each item shows its key's name, then its label.
 constexpr auto kStatusLine = std::to_array<StatusItemRow>({
-    {kKeyF1, "Exit", cmQuit},
-    {kKeyF2, "Info", cmProgramInfo},
-    {kKeyF3, "Ard", cmAuthorInfo},
-    {kKeyF4, "Ohms", cmOhmsLawHelp},
-    {kKeyF5, "Power", cmPowerLawHelp},
-    {kKeyF6, "Resonance", cmResonanceHelp},
-    {kKeyF10, "Menu", cmMenu},
-    {kKeyEsc, "Clear", cmClearOutput},
+    {kKeyF1, "Exit", cmQuit, "quit"},
+    {kKeyF2, "Info", cmProgramInfo, "program information"},
+    {kKeyF3, "Ard", cmAuthorInfo, "about the author"},
+    {kKeyF4, "Ohms", cmOhmsLawHelp, "Ohm's law explained"},
+    {kKeyF5, "Power", cmPowerLawHelp, "the power law explained"},
+    {kKeyF6, "Resonance", cmResonanceHelp, "resonance explained"},
+    {kKeyF10, "Menu", cmMenu, "activate the menu bar"},
+    {kKeyEsc, "Clear", cmClearOutput, "clear the output area"},
 });
 
 // The key of the status item that gives the command, or 0.
@@ -106,6 +108,13 @@ Menu BuildMenuTree() {
             {.text = std::string(row.entry), .key = StatusKeyOf(row.code), .command = row.code});
   }
   return bar;
+}
+
+std::string_view KeyMeaning(KeyCode key) {
+  for (const StatusItemRow& row : kStatusLine) {
+    if (row.key == key) return row.does;
+  }
+  return {};
 }
 
 const CommandRow* CalculatorNamed(std::string_view name) {

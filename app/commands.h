@@ -35,6 +35,8 @@ std::span<const CommandRow> Commands();
 Menu BuildMenuTree();
 // The eight key items of the status line.
 StatusDef BuildStatusDef();
+// What the status item of that key does, as --help and the docs say it: "Ohm's law explained".
+std::string_view KeyMeaning(KeyCode key);
 // The calculator row of that name, or nullptr.
 const CommandRow* CalculatorNamed(std::string_view name);
 
