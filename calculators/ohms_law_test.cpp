@@ -39,13 +39,7 @@ const TwoEntryTexts kResistanceFromVI{SolveResistanceFromVI,
                                       " ohms."};
 
 TEST(OhmsLawTest, WritesTheWholePageWithTheResultOfTheEntriesInTheirOrder) {
-  struct Case {
-    const TwoEntryTexts& page;
-    std::string first;
-    std::string second;
-    std::string result;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<TwoEntryCase> cases = {
       {kVoltageFromIR, "2", "3", "6.000000"},
       {kCurrentFromVR, "10", "4", "2.500000"},
       {kResistanceFromVI, "12", "0.5", "24.000000"},
@@ -58,8 +52,8 @@ TEST(OhmsLawTest, WritesTheWholePageWithTheResultOfTheEntriesInTheirOrder) {
       // A product too small for the type is written as zero.
       {kVoltageFromIR, "1e-4000", "-1e-4000", "-0.000000"},
   };
-  for (const Case& c : cases)
-    ExpectTwoEntryPage(c.page, c.first, c.second, c.result);
+  for (const TwoEntryCase& c : cases)
+    ExpectTwoEntryPage(c);
 }
 
 // The rounding of the arithmetic decides the last digit: 0.1 times 0.000005 comes out just

@@ -38,13 +38,7 @@ const TwoEntryTexts kCurrentFromPV{SolveCurrentFromPV,
                                    " amps."};
 
 TEST(PowerLawTest, WritesTheWholePageWithTheResultOfTheEntriesInTheirOrder) {
-  struct Case {
-    const TwoEntryTexts& page;
-    std::string first;
-    std::string second;
-    std::string result;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<TwoEntryCase> cases = {
       {kWattageFromVI, "120", "2.5", "300.000000"},
       {kVoltageFromPI, "60", "0.5", "120.000000"},
       {kCurrentFromPV, "100", "8", "12.500000"},
@@ -54,8 +48,8 @@ TEST(PowerLawTest, WritesTheWholePageWithTheResultOfTheEntriesInTheirOrder) {
       {kVoltageFromPI, "0", "-4", "-0.000000"},
       {kCurrentFromPV, "8", "100", "0.080000"},
   };
-  for (const Case& c : cases)
-    ExpectTwoEntryPage(c.page, c.first, c.second, c.result);
+  for (const TwoEntryCase& c : cases)
+    ExpectTwoEntryPage(c);
 }
 
 }  // namespace

@@ -40,17 +40,23 @@ inline std::vector<Line> TwoEntryPage(const TwoEntryTexts& page, const std::stri
           {{"      Menus now enabled.", kBrown}}};
 }
 
-// The two entries typed, the whole page with the result written, in the page's colour, and
-// one tone.
-inline void ExpectTwoEntryPage(const TwoEntryTexts& page, const std::string& first,
-                               const std::string& second, const std::string& result) {
-  SCOPED_TRACE(page.title + first + " " + second);
+// Two entries typed, and the result the page must write for them.
+struct TwoEntryCase {
+  const TwoEntryTexts& page;
+  std::string first;
+  std::string second;
+  std::string result;
+};
+
+// The whole page with the result written, in the page's colour, and one tone.
+inline void ExpectTwoEntryPage(const TwoEntryCase& c) {
+  SCOPED_TRACE(c.page.title + c.first + " " + c.second);
   PageCheck check;
-  check.Run(page.calculator, first + "\r" + second + "\r");
-  const Line line = {{page.label + Field(result) + page.unit, kGrey}};
-  check.ExpectPage(TwoEntryPage(page, first, second, line), kGrey, 0);
+  check.Run(c.page.calculator, c.first + "\r" + c.second + "\r");
+  const Line line = {{c.page.label + Field(c.result) + c.page.unit, kGrey}};
+  check.ExpectPage(TwoEntryPage(c.page, c.first, c.second, line), kGrey, 0);
   EXPECT_EQ(check.TheConsole().Attribute(), kGrey);
-  EXPECT_EQ(PageColour, page.colour);
+  EXPECT_EQ(PageColour, c.page.colour);
   EXPECT_EQ(check.Machine().Tones(), (std::vector<MemoryMachine::Tone>{{0, 799}, {50, 0}}));
 }
 
