@@ -20,7 +20,7 @@ void WriteHead(const Calculator& calculator) {
   console.WriteLine(calculator.title);
   console.SetForeground(calculator.underlineColour);
   console.WriteLine(calculator.underline);
-  for (int i = 0; i < calculator.emptyLines; ++i)
+  for (int i = 0; i < calculator.emptyLinesAfterUnderline; ++i)
     console.WriteLine();
   console.SetForeground(kNoteColour);
   console.WriteLine(calculator.note);

@@ -17,16 +17,16 @@ struct Closing {
   int finalColour;
 };
 
-// One calculator, described once: its page from top to bottom and what it computes. The
-// page: the title in the page's colour, the underline in its own, then `emptyLines` empty
-// lines and the yellow note; the prompts and their entries; the lines before the results, the
-// result lines and the lines after them; the cue, then the closing.
+// One calculator, described once: its page from top to bottom and what it computes. The page:
+// the title in the page's colour, the underline in its own, some empty lines and the yellow
+// note; the prompts and their entries; the lines before the results, the result lines and the
+// lines after them; the cue, then the closing.
 struct Calculator {
   int colour;
   std::string_view title;
   int underlineColour;
   std::string_view underline;
-  int emptyLines;
+  int emptyLinesAfterUnderline;
   std::string_view note;
   Calculation calculation;
   std::span<const std::string_view> beforeResults;

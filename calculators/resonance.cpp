@@ -26,7 +26,7 @@ constexpr Calculator kResonanceFromLC{
     .title = "                 Finding Resonance from L & C values",
     .underlineColour = kRed,
     .underline = "                 ===================================",
-    .emptyLines = 1,
+    .emptyLinesAfterUnderline = 1,
     .note = kEntryNote,
     .calculation =
         {

@@ -48,7 +48,7 @@ constexpr Calculator Page(const SineWave& page) {
       .title = page.title,
       .underlineColour = page.underlineColour,
       .underline = page.underline,
-      .emptyLines = 1,
+      .emptyLinesAfterUnderline = 1,
       .note = kEntryNote,
       .calculation = {.inputs = {Input{page.prompt, Quantity::Voltage}},
                       .inputCount = 1,

@@ -51,7 +51,7 @@ constexpr Calculator Page(const TwoEntry& page) {
       .title = page.title,
       .underlineColour = page.colour,
       .underline = page.underline,
-      .emptyLines = 0,
+      .emptyLinesAfterUnderline = 0,
       .note = "             Note:  Menus are disabled during data entry.",
       .calculation = {.inputs = {page.first, page.second},
                       .inputCount = 2,
