@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/program.h"
-#include "platform/memory_machine.h"
-#include "platform/terminal/input_parser.h"
+#include "tests/support/memory_machine.h"
+#include "vt/input_parser.h"
 
 namespace ixen {
 namespace {

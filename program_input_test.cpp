@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "app/program_fixture.h"
-#include "platform/terminal/input_parser.h"
-#include "platform/terminal/latin1_test.h"
+#include "vt/input_parser.h"
+#include "vt/latin1_test.h"
 
 namespace ixen {
 namespace {

@@ -13,7 +13,7 @@
 #include "calculators/entry.h"
 #include "console/console.h"
 #include "console/fixed_format.h"
-#include "platform/memory_machine.h"
+#include "tests/support/memory_machine.h"
 
 namespace ixen {
 namespace {
