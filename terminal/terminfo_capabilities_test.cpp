@@ -6,11 +6,15 @@
 
 #include <term.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <set>
 #include <string>
 
 #include "platform/names_test.h"
 #include "platform/screen_buffer.h"
 #include "vt/input_parser.h"
+#include "vt/parameter_string.h"
 #include "vt/terminal_size.h"
 
 namespace ixen {
@@ -113,6 +117,48 @@ TEST(Terminfo, TheTerminalDescriptionGivesItsKeyStrings) {
   while (const auto event = parser.Next())
     keys += (keys.empty() ? "" : " ") + KeyText(event->key);
   EXPECT_EQ(keys, "Up Down Right Left F1 F2 Enter");
+}
+
+// The names of the terminal descriptions installed where the library looks for them.
+std::set<std::string> InstalledDescriptions() {
+  std::set<std::string> names;
+  for (const char* folder : {"/etc/terminfo", "/lib/terminfo", "/usr/share/terminfo"}) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
+      if (entry.is_regular_file() && entry.path().parent_path().filename().string().size() <= 2)
+        names.insert(entry.path().filename().string());
+    }
+  }
+  return names;
+}
+
+// The writer fills in the parameterised strings itself; every installed description's
+// strings come out as the library's tiparm makes them, for corner and middle values.
+TEST(Terminfo, ParametersAreFilledInAsTheLibraryFillsThem) {
+  const std::set<std::string> names = InstalledDescriptions();
+  ASSERT_GT(names.size(), 10U);
+  const std::pair<int, int> kValues[] = {{0, 0}, {4, 79}, {24, 0}, {7, 15}, {199, 254}};
+  int compared = 0;
+  for (const std::string& name : names) {
+    int error = 0;
+    if (setupterm(name.c_str(), STDOUT_FILENO, &error) != 0) continue;
+    for (const char* capability : {"cup", "hpa", "vpa", "cuf", "ech", "setaf", "setab"}) {
+      const char* raw = tigetstr(capability);
+      if (raw == nullptr || reinterpret_cast<std::intptr_t>(raw) == -1) continue;
+      const std::string text = raw;
+      if (text.find("%s") != std::string::npos || text.find("%l") != std::string::npos) continue;
+      for (const auto& [first, second] : kValues) {
+        const char* filled = tiparm(text.c_str(), first, second);
+        const std::string expected = filled == nullptr ? "" : WithoutPadding(filled);
+        EXPECT_EQ(FormatParameters(WithoutPadding(text), first, second), expected)
+            << name << " " << capability << " " << testing::PrintToString(text) << " " << first
+            << "," << second;
+        ++compared;
+      }
+    }
+    del_curterm(cur_term);
+  }
+  EXPECT_GT(compared, 1000);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include <term.h>
+#include "vt/parameter_string.h"
 
 namespace ixen {
 namespace {
@@ -20,13 +20,6 @@ constexpr std::string_view kXtermModesOff = "\033[?1006l\033[?1002l\033[?1036r";
 constexpr int kMostRewritten = 8;
 // What a later cell in the same row pays to reach its column after an erase, about.
 constexpr std::size_t kMoveCost = 4;
-
-// A parameterised string with its parameters filled in; empty when the terminal lacks it.
-std::string Format(const std::string& capability, int first, int second = 0) {
-  if (capability.empty()) return {};
-  const char* bytes = tiparm(capability.c_str(), first, second);
-  return bytes == nullptr ? std::string() : std::string(bytes);
-}
 
 bool IsBlank(Cell cell) {
   return cell.ch == ' ' || cell.ch == 0;
@@ -83,7 +76,7 @@ std::string TerminalWriter::Notice(const std::vector<NoticeLine>& notice) {
   std::string out = capabilities_.utf8 ? std::string() : capabilities_.leaveLineDrawing;
   out += capabilities_.resetAttributes + capabilities_.clearScreen;
   for (const NoticeLine& line : notice) {
-    out += Format(capabilities_.cursorAddress, line.row - 1, line.column - 1);
+    out += FormatParameters(capabilities_.cursorAddress, line.row - 1, line.column - 1);
     out += line.text;
   }
   return out;
@@ -100,7 +93,7 @@ std::string TerminalWriter::HomeCursor() {
   cursorKnown_ = true;
   cursorX_ = 0;
   cursorY_ = 0;
-  return Format(capabilities_.cursorAddress, 0, 0);
+  return FormatParameters(capabilities_.cursorAddress, 0, 0);
 }
 
 std::string TerminalWriter::SetCursorVisible(bool visible) {
@@ -168,7 +161,7 @@ int TerminalWriter::EraseRun(const ScreenBuffer& screen, int x, int y, std::stri
   // Erasing leaves the cursor where it was, so a later cell of the row pays a move as well.
   const bool toEnd = end == screen.Width() && !capabilities_.eraseLine.empty();
   const std::string erase =
-      toEnd ? capabilities_.eraseLine : Format(capabilities_.eraseChars, count);
+      toEnd ? capabilities_.eraseLine : FormatParameters(capabilities_.eraseChars, count);
   const std::size_t cost = erase.size() + (toEnd ? 0 : kMoveCost);
   if (erase.empty() || cost >= static_cast<std::size_t>(count)) return 0;
   MoveTo(screen, x, y, out);
@@ -201,16 +194,16 @@ void TerminalWriter::PutGlyph(const Glyph& glyph, std::string& out) {
 
 void TerminalWriter::MoveTo(const ScreenBuffer& screen, int x, int y, std::string& out) {
   if (cursorKnown_ && cursorX_ == x && cursorY_ == y) return;
-  std::string best = Format(capabilities_.cursorAddress, y, x);
+  std::string best = FormatParameters(capabilities_.cursorAddress, y, x);
   const auto consider = [&best](std::string candidate) {
     if (!candidate.empty() && candidate.size() < best.size()) best = std::move(candidate);
   };
   if (cursorKnown_ && cursorY_ == y) {
-    consider(Format(capabilities_.columnAddress, x));
-    if (x > cursorX_) consider(Format(capabilities_.cursorRight, x - cursorX_));
+    consider(FormatParameters(capabilities_.columnAddress, x));
+    if (x > cursorX_) consider(FormatParameters(capabilities_.cursorRight, x - cursorX_));
     if (const auto rewritten = Rewrite(screen, x, y)) consider(*rewritten);
   }
-  if (cursorKnown_ && cursorX_ == x) consider(Format(capabilities_.rowAddress, y));
+  if (cursorKnown_ && cursorX_ == x) consider(FormatParameters(capabilities_.rowAddress, y));
   out += best;
   cursorKnown_ = true;
   cursorX_ = x;
@@ -237,10 +230,10 @@ void TerminalWriter::SetStyle(const CellStyle& style, std::string& out) {
   if (style.bold && !style_->bold) out += capabilities_.bold;
   if (style.reverse && !style_->reverse) out += capabilities_.reverse;
   if (style.foreground != style_->foreground) {
-    out += Format(capabilities_.setForeground, style.foreground);
+    out += FormatParameters(capabilities_.setForeground, style.foreground);
   }
   if (style.background != style_->background) {
-    out += Format(capabilities_.setBackground, style.background);
+    out += FormatParameters(capabilities_.setBackground, style.background);
   }
   style_ = style;
 }
