@@ -1,4 +1,4 @@
-#include "calculators/constants.h"
+#include "values/constants.h"
 
 #include <gtest/gtest.h>
 

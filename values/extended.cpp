@@ -1,4 +1,4 @@
-#include "platform/extended.h"
+#include "values/extended.h"
 
 // <cstdint> first: mpfr.h declares its uintmax_t functions only when it is there.
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "calculators/checked_math.h"
+#include "values/checked_math.h"
 
 namespace ixen {
 namespace {

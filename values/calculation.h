@@ -5,8 +5,8 @@
 #include <span>
 #include <string_view>
 
-#include "calculators/checked_math.h"
-#include "calculators/units.h"
+#include "values/checked_math.h"
+#include "values/units.h"
 
 namespace ixen {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "calculators/entry_reader.h"
-#include "calculators/number_reader.h"
-#include "console/fixed_format.h"
+#include "values/entry_reader.h"
+#include "values/fixed_format.h"
+#include "values/number_reader.h"
 
 namespace {
 

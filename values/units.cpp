@@ -1,4 +1,4 @@
-#include "calculators/units.h"
+#include "values/units.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "calculators/calculation.h"
+#include "values/calculation.h"
 
 namespace ixen {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/extended.h"
+#include "values/extended.h"
 
 namespace ixen {
 

@@ -1,4 +1,4 @@
-#include "console/fixed_format.h"
+#include "values/fixed_format.h"
 
 #include <algorithm>
 #include <cmath>

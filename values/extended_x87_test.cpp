@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/extended.h"
+#include "values/extended.h"
 
 // Draws per kind of operation; the sanitizer build takes fewer.
 #ifndef IXEN_DIFFERENTIAL_DRAWS

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/extended.h"
+#include "values/extended.h"
 
 namespace ixen {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/extended.h"
+#include "values/extended.h"
 
 namespace ixen {
 

@@ -1,4 +1,4 @@
-#include "calculators/number_reader.h"
+#include "values/number_reader.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,10 +1,10 @@
-#include "calculators/number_reader.h"
+#include "values/number_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "console/fixed_format.h"
+#include "values/fixed_format.h"
 
 namespace ixen {
 namespace {

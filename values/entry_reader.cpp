@@ -1,9 +1,9 @@
-#include "calculators/entry_reader.h"
+#include "values/entry_reader.h"
 
 #include <algorithm>
 #include <array>
 
-#include "calculators/number_reader.h"
+#include "values/number_reader.h"
 
 namespace ixen {
 namespace {

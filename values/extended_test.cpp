@@ -1,4 +1,4 @@
-#include "platform/extended.h"
+#include "values/extended.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/extended.h"
+#include "values/extended.h"
 
 namespace ixen {
 
