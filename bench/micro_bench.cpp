@@ -13,7 +13,7 @@
 #include "values/constants.h"
 #include "values/entry_reader.h"
 #include "values/fixed_format.h"
-#include "values/number_reader.h"
+#include "values/number_reader_test.h"
 
 namespace ixen {
 namespace {

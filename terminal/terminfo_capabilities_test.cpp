@@ -13,7 +13,7 @@
 
 #include "platform/names_test.h"
 #include "platform/screen_buffer.h"
-#include "vt/input_parser.h"
+#include "vt/input_parser_test.h"
 #include "vt/parameter_string.h"
 #include "vt/terminal_size.h"
 
@@ -112,7 +112,7 @@ TEST(Terminfo, TheTerminalDescriptionGivesItsKeyStrings) {
   InputParser parser(TerminfoKeyStrings());
   del_curterm(cur_term);
   parser.Feed("\033A\033B\033C\033D\033P\033Q\033OM");
-  parser.Timeout();
+  Timeout(parser);
   std::string keys;
   while (const auto event = parser.Next())
     keys += (keys.empty() ? "" : " ") + KeyText(event->key);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "values/number_reader.h"
+#include "values/number_reader_test.h"
 
 namespace ixen {
 namespace {

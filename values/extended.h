@@ -94,9 +94,7 @@ std::uint64_t ScaledToWhole(Extended magnitude, int n);
 
 // How every operation of the calling thread rounds, the powers of ten of the reader and the
 // formatter included. Nearest with ties to even always, except in a test that shows what
-// depends on it: the program never calls it, but it sits here, public, because the tests of
-// the layers above (a calculator's last digit, the formatter's ties) are where that
-// dependence shows.
+// depends on it. Only tests call it; it stays here because the rounding is this file's own.
 enum class Rounding : std::uint8_t { NearestEven, TowardZero };
 void SetRounding(Rounding rounding);
 

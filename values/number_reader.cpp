@@ -151,10 +151,4 @@ NumberReading ValueOf(const ScannedNumber& number, int prefix) {
   return {Status::Number, number.negative ? -magnitude : magnitude};
 }
 
-NumberReading ReadNumber(std::string_view word) {
-  const ScannedNumber number = ScanNumber(word);
-  if (number.length == 0 || number.length != word.size()) return {};
-  return ValueOf(number);
-}
-
 }  // namespace ixen

@@ -40,7 +40,4 @@ ScannedNumber ScanNumber(std::string_view word);
 // range, or a value beyond the largest extended value, is out of range; underflow is accepted.
 NumberReading ValueOf(const ScannedNumber& number, int prefix = 0);
 
-// Reads one whole word as a number; nothing may follow the number in the word.
-NumberReading ReadNumber(std::string_view word);
-
 }  // namespace ixen

@@ -10,7 +10,7 @@
 
 #include "values/entry_reader.h"
 #include "values/fixed_format.h"
-#include "values/number_reader.h"
+#include "values/number_reader_test.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "values/number_reader.h"
+#include "values/number_reader_test.h"
 
 #include <gtest/gtest.h>
 

@@ -125,10 +125,6 @@ void InputParser::Quiet(std::chrono::milliseconds idle) {
   }
 }
 
-void InputParser::Timeout() {
-  Quiet(std::chrono::milliseconds::max());
-}
-
 std::optional<std::chrono::milliseconds> InputParser::Deadline() const {
   if (skipping_) return escapeWait_;
   if (inString_) return pasting_ ? PasteQuiet() : StringQuiet();

@@ -62,14 +62,8 @@ class InputParser {
   // so is a key or a mouse report that ends an open paste; an open paste ends after the
   // paste's quiet, and an unfinished string sequence is dropped after the string's.
   void Quiet(std::chrono::milliseconds idle);
-  // The input has gone quiet for good: everything unfinished ends as above. For the tests and
-  // fuzzers, whose input ends; the terminal machine calls Quiet().
-  void Timeout();
   // The quiet time after which Quiet() would decide something; none while nothing waits.
   std::optional<std::chrono::milliseconds> Deadline() const;
-  // For the tests and fuzzers, which feed input with no clock: whether an unfinished sequence
-  // waits for a quiet time, and so whether Timeout() would decide something.
-  bool Waiting() const { return Deadline().has_value(); }
   std::optional<InputEvent> Next();
 
  private:

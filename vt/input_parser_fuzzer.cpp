@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "vt/input_parser.h"
+#include "vt/input_parser_test.h"
 #include "vt/latin1_test.h"
 
 namespace {
@@ -27,7 +27,7 @@ void Check(bool condition) {
 void CheckPieces(std::string_view bytes, const ixen::InputParser::Text& text) {
   ixen::InputParser whole({}, text);
   whole.Feed(bytes);
-  whole.Timeout();
+  Timeout(whole);
 
   // The same bytes in pieces of 1 to 7, the length taken from the piece's first byte.
   ixen::InputParser pieces({}, text);
@@ -37,12 +37,12 @@ void CheckPieces(std::string_view bytes, const ixen::InputParser::Text& text) {
     const std::string_view piece = bytes.substr(at, static_cast<unsigned char>(bytes[at]) % 7 + 1);
     pieces.Feed(piece);
     quiet.Feed(piece);
-    quiet.Timeout();
-    Check(!quiet.Waiting());
+    Timeout(quiet);
+    Check(!Waiting(quiet));
     at += piece.size();
   }
-  pieces.Timeout();
-  Check(!whole.Waiting() && !pieces.Waiting());
+  Timeout(pieces);
+  Check(!Waiting(whole) && !Waiting(pieces));
 
   for (;;) {
     const auto a = whole.Next();

@@ -13,6 +13,7 @@
 
 #include "platform/names_test.h"
 #include "tests/support/memory_machine.h"
+#include "vt/input_parser_test.h"
 #include "vt/key_strings.h"
 #include "vt/latin1_test.h"
 
@@ -52,7 +53,7 @@ const InputParser::Text kNoCharacters = InputParser::Text::EightBit({});
 std::string Parse(std::string_view bytes, const InputParser::Text& text) {
   InputParser parser({}, text);
   parser.Feed(bytes);
-  parser.Timeout();
+  Timeout(parser);
   return Describe(parser);
 }
 
@@ -61,7 +62,7 @@ std::string ParseByteByByte(std::string_view bytes, const InputParser::Text& tex
   InputParser parser({}, text);
   for (const char byte : bytes)
     parser.Feed(std::string_view(&byte, 1));
-  parser.Timeout();
+  Timeout(parser);
   return Describe(parser);
 }
 
@@ -70,7 +71,7 @@ std::string ParseSplit(std::string_view bytes, std::size_t at, const InputParser
   InputParser parser({}, text);
   parser.Feed(bytes.substr(0, at));
   parser.Feed(bytes.substr(at));
-  parser.Timeout();
+  Timeout(parser);
   return Describe(parser);
 }
 
@@ -302,25 +303,25 @@ TEST(InputParser, AKeyAtTheEndOfTheInputEndsAnUnfinishedPaste) {
 TEST(InputParser, OnlyAnUnfinishedEscapeWaitsForTheTimeout) {
   InputParser parser;
   parser.Feed("\033");
-  EXPECT_TRUE(parser.Waiting());
+  EXPECT_TRUE(Waiting(parser));
   EXPECT_EQ(Describe(parser), "");
   parser.Feed("[1");
-  EXPECT_TRUE(parser.Waiting());
+  EXPECT_TRUE(Waiting(parser));
   parser.Feed("5~");
-  EXPECT_FALSE(parser.Waiting());
+  EXPECT_FALSE(Waiting(parser));
   EXPECT_EQ(Describe(parser), "F5");
 
   parser.Feed("\xC3");  // the rest of a character comes without a timeout
-  EXPECT_FALSE(parser.Waiting());
+  EXPECT_FALSE(Waiting(parser));
   parser.Feed("\xA9");
   EXPECT_EQ(Describe(parser), "key 0082/Alt+I");
 
   parser.Feed("\033[200~x\033[20");  // a paste waits for its end mark, or the quiet
-  EXPECT_TRUE(parser.Waiting());
+  EXPECT_TRUE(Waiting(parser));
   parser.Feed("1~\033");
-  EXPECT_TRUE(parser.Waiting());
-  parser.Timeout();
-  EXPECT_FALSE(parser.Waiting());
+  EXPECT_TRUE(Waiting(parser));
+  Timeout(parser);
+  EXPECT_FALSE(Waiting(parser));
   EXPECT_EQ(Describe(parser), "x ESC");
 }
 
@@ -484,7 +485,7 @@ TEST(InputParser, EscDelayGivesTheEscapeWaitInMilliseconds) {
 TEST(InputParser, TheTerminalsOwnKeyStringsComeFirst) {
   InputParser parser({{"\033[25~", kKeyF9}, {"\033OP", kKeyF5}, {"x", kKeyF2}, {"\033", kKeyF3}});
   parser.Feed("\033[25~\033OP\033[15~x\033");
-  parser.Timeout();
+  Timeout(parser);
   EXPECT_EQ(Describe(parser), "F9 F5 F5 x ESC");
 
   // A key string with the 8-bit CSI matches either form of it.
@@ -503,7 +504,7 @@ TEST(InputParser, TheTerminalsOwnKeyStringsComeFirst) {
 std::string ReadBack(std::string_view bytes, const InputParser::Text& text, bool lineInput) {
   InputParser parser({}, text);
   parser.Feed(bytes);
-  parser.Timeout();
+  Timeout(parser);
   MemoryMachine machine;
   while (const auto event = parser.Next())
     machine.PushEvent(*event);
