@@ -18,19 +18,24 @@ $tree/right $tree/base
 $tree/top $tree/left $tree/right
 EOF
 
+# ExpectVerdict VERDICT STATUS OUTPUT MESSAGE: an allowed include passes in silence; a refused
+# one fails, saying MESSAGE.
+ExpectVerdict() {
+  if [[ $1 == allowed ]]; then
+    expect "status" "$2" 0
+  else
+    expect "status" "$2" 1
+    expect "output" "$3" "$4"
+  fi
+}
+
 while read -r includer included verdict; do
   check_context="$includer includes $included"
   rm -f "$tree"/*/*.cpp "$tree"/*/*.h "$tree"/base/inner/*.cpp
   echo "#include \"$included\"" >"$tree/$includer"
   output=$(bash "$script" "$tree" "$tree/layers.txt")
-  status=$?
-  if [[ $verdict == allowed ]]; then
-    expect "status" "$status" 0
-  else
-    expect "status" "$status" 1
-    expect "output" "$output" \
-      "$includer includes $included, from a layer ${includer%/*} may not use"
-  fi
+  ExpectVerdict "$verdict" $? "$output" \
+    "$includer includes $included, from a layer ${includer%/*} may not use"
 done <<'EOF'
 top/a.cpp base/b.h allowed
 top/a.cpp left/b.h allowed
@@ -55,14 +60,8 @@ while read -r file header verdict; do
   rm -f "$tree"/left/*
   echo "#include <$header>" >"$tree/left/$file"
   output=$(bash "$portable" "$tree/left")
-  status=$?
-  if [[ $verdict == allowed ]]; then
-    expect "status" "$status" 0
-  else
-    expect "status" "$status" 1
-    expect "output" "$output" \
-      "$tree/left/$file includes <$header>, which is not the C++ standard library's"
-  fi
+  ExpectVerdict "$verdict" $? "$output" \
+    "$tree/left/$file includes <$header>, which is not the C++ standard library's"
 done <<'EOF'
 a.cpp string allowed
 a.h cstdio allowed
