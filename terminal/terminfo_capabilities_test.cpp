@@ -132,31 +132,40 @@ std::set<std::string> InstalledDescriptions() {
   return names;
 }
 
-// The writer fills in the parameterised strings itself; every installed description's
-// strings come out as the library's tiparm makes them, for corner and middle values.
+// Each parameterised string of the loaded description that the writer uses, filled in for
+// corner and middle values by FormatParameters and by the library's tiparm; the count.
+int CompareWithTheLibrary(const std::string& name) {
+  const std::pair<int, int> kValues[] = {{0, 0}, {4, 79}, {24, 0}, {7, 15}, {199, 254}};
+  int compared = 0;
+  for (const char* capability : {"cup", "hpa", "vpa", "cuf", "ech", "setaf", "setab"}) {
+    const char* raw = tigetstr(capability);
+    if (raw == nullptr || reinterpret_cast<std::intptr_t>(raw) == -1) continue;
+    const std::string text = raw;
+    if (text.find("%s") != std::string::npos || text.find("%l") != std::string::npos) continue;
+    for (const auto& [first, second] : kValues) {
+      const char* filled = tiparm(text.c_str(), first, second);
+      const std::string expected = filled == nullptr ? "" : WithoutPadding(filled);
+      EXPECT_EQ(FormatParameters(WithoutPadding(text), first, second), expected)
+          << name << " " << capability << " " << testing::PrintToString(text) << " " << first << ","
+          << second;
+      ++compared;
+    }
+  }
+  return compared;
+}
+
+// The writer fills in the parameterised strings itself, as the library would: every
+// installed description's strings come out as tiparm makes them.
 TEST(Terminfo, ParametersAreFilledInAsTheLibraryFillsThem) {
   const std::set<std::string> names = InstalledDescriptions();
   ASSERT_GT(names.size(), 10U);
-  const std::pair<int, int> kValues[] = {{0, 0}, {4, 79}, {24, 0}, {7, 15}, {199, 254}};
   int compared = 0;
   for (const std::string& name : names) {
     int error = 0;
-    if (setupterm(name.c_str(), STDOUT_FILENO, &error) != 0) continue;
-    for (const char* capability : {"cup", "hpa", "vpa", "cuf", "ech", "setaf", "setab"}) {
-      const char* raw = tigetstr(capability);
-      if (raw == nullptr || reinterpret_cast<std::intptr_t>(raw) == -1) continue;
-      const std::string text = raw;
-      if (text.find("%s") != std::string::npos || text.find("%l") != std::string::npos) continue;
-      for (const auto& [first, second] : kValues) {
-        const char* filled = tiparm(text.c_str(), first, second);
-        const std::string expected = filled == nullptr ? "" : WithoutPadding(filled);
-        EXPECT_EQ(FormatParameters(WithoutPadding(text), first, second), expected)
-            << name << " " << capability << " " << testing::PrintToString(text) << " " << first
-            << "," << second;
-        ++compared;
-      }
-    }
-    del_curterm(cur_term);
+    // A description the library refuses (a hardcopy or generic terminal) may still be loaded.
+    if (setupterm(name.c_str(), STDOUT_FILENO, &error) == 0)
+      compared += CompareWithTheLibrary(name);
+    if (cur_term != nullptr) del_curterm(cur_term);
   }
   EXPECT_GT(compared, 1000);
 }
