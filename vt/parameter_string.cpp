@@ -85,8 +85,8 @@ class ParameterRun {
       case '{':
         return NumberConstant();
       case 'i':
-        ++parameters_[0];
-        ++parameters_[1];
+        for (int& parameter : parameters_)
+          parameter = static_cast<int>(static_cast<unsigned>(parameter) + 1);
         return true;
       case '?':
       case ';':
@@ -131,13 +131,14 @@ class ParameterRun {
     return true;
   }
 
+  // Wrapping as the library's int does, without overflowing in C++.
   bool NumberConstant() {
-    int value = 0;
+    unsigned value = 0;
     while (IsDigit(Peek()))
-      value = value * 10 + (Take() - '0');
+      value = value * 10 + static_cast<unsigned>(Take() - '0');
     if (Peek() != '}') return false;
     Take();
-    Push(value);
+    Push(static_cast<int>(value));
     return true;
   }
 
