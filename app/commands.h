@@ -7,6 +7,7 @@
 #include "framework/event.h"
 #include "framework/menu.h"
 #include "framework/status_line.h"
+#include "values/calculation.h"
 
 namespace ixen {
 

@@ -8,8 +8,8 @@
 #include "app/program.h"
 #include "app/usage.h"
 #include "console/console.h"
-#include "platform/memory_machine.h"
 #include "platform/text_streams_test.h"
+#include "tests/support/memory_machine.h"
 
 // The exit statuses and the longest lines that the README, the manual, IXEN.DOC and --help
 // state, checked against the program: each status as the program returns it.

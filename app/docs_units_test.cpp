@@ -8,7 +8,7 @@
 
 #include "app/docs_text_test.h"
 #include "app/usage.h"
-#include "calculators/units.h"
+#include "values/units.h"
 
 // The prefixes and units that the manual and IXEN.DOC list, checked against the one units
 // table the entry reader takes them from: a row added there, or a list gone wrong, fails.

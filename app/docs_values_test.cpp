@@ -6,8 +6,8 @@
 
 #include "app/commands.h"
 #include "app/docs_text_test.h"
-#include "calculators/entry_reader.h"
-#include "console/fixed_format.h"
+#include "values/entry_reader.h"
+#include "values/fixed_format.h"
 
 // What the README, the manual and IXEN.DOC say of values, read back through the program: each
 // example of the number syntax through the entry reader, each formula against its

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "calculators/checked_math.h"
 #include "calculators/entry.h"
 #include "console/console.h"
 #include "screen/page_frame.h"
+#include "values/checked_math.h"
 
 namespace ixen {
 namespace {

@@ -3,8 +3,8 @@
 #include <span>
 #include <string_view>
 
-#include "calculators/calculation.h"
 #include "platform/colours.h"
+#include "values/calculation.h"
 
 namespace ixen {
 

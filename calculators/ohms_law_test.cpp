@@ -5,7 +5,7 @@
 
 #include "calculators/calculators.h"
 #include "calculators/two_entry_page_test.h"
-#include "platform/extended.h"
+#include "values/extended.h"
 
 namespace ixen {
 namespace {

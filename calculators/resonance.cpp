@@ -1,8 +1,8 @@
 #include "calculators/calculator_page.h"
 #include "calculators/calculators.h"
-#include "calculators/checked_math.h"
-#include "calculators/constants.h"
 #include "screen/cues.h"
+#include "values/checked_math.h"
+#include "values/constants.h"
 
 // The resonant frequency of an inductance and a capacitance: 1 / (2 pi sqrt(L C)).
 namespace ixen {

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "calculators/calculator_page.h"
-#include "calculators/checked_math.h"
 #include "screen/cues.h"
+#include "values/checked_math.h"
 
 // What the Ohm's law and power law pages share: two entries, one operation on them, one result
 // line with six decimals, then an empty line, the cue and the closing line.
