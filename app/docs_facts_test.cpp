@@ -62,8 +62,8 @@ std::vector<Stated> ReadmeStatuses() {
 // IXEN.DOC: each sentence "The exit status is 0 after ..., 1 when ...".
 std::vector<Stated> GuideStatuses() {
   std::vector<Stated> stated;
-  for (const std::smatch& m :
-       Matches(Squeezed(ReadLines(IXEN_DOC)), R"(The exit status is (.*?)\.(?: |$))")) {
+  const std::string text = Squeezed(ReadLines(IXEN_DOC));
+  for (const std::smatch& m : Matches(text, R"(The exit status is (.*?)\.(?: |$))")) {
     for (const Stated& clause : StatusClauses(m[1]))
       stated.push_back(clause);
   }

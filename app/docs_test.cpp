@@ -434,8 +434,8 @@ TEST(Docs, EachFileListsTheMessagesTheProgramWritesAndNoOthers) {
 // The README quotes the answers to an entry as the program words them.
 TEST(Docs, TheReadmeQuotesOnlyAnswersThatTheProgramGives) {
   int quoted = 0;
-  for (const std::smatch& m :
-       Matches(Squeezed(ReadLines(IXEN_README)), R"re("([^"]*Please type it again\.)")re")) {
+  const std::string text = Squeezed(ReadLines(IXEN_README));
+  for (const std::smatch& m : Matches(text, R"re("([^"]*Please type it again\.)")re")) {
     ++quoted;
     EXPECT_TRUE(TheProgram().messages.contains(m[1])) << "README.md quotes \"" << m[1] << "\"";
   }

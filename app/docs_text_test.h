@@ -57,10 +57,11 @@ inline std::string ReadmeText() {
   return text;
 }
 
-// Every match of the pattern in the text.
+// Every match of the pattern in the text, which must outlive the matches.
 inline std::vector<std::smatch> Matches(const std::string& text, const std::string& pattern) {
   const std::regex regex(pattern);
   return {std::sregex_iterator(text.begin(), text.end(), regex), std::sregex_iterator()};
 }
+std::vector<std::smatch> Matches(std::string&& text, const std::string& pattern) = delete;
 
 }  // namespace ixen
