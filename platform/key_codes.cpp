@@ -47,7 +47,11 @@ constexpr auto kKeyNames = std::to_array<NamedKey>({
     {.key = kKeyEsc, .name = "ESC"},
 });
 
-// Alt+digit keys have their own scan codes (Alt+1 = 7800h ... Alt+0 = 8100h).
+// Alt with a key of the top row has a code of its own: Alt+1 = 7800h ... Alt+0 = 8100h,
+// Alt+- = 8200h, Alt+= = 8300h.
+constexpr std::uint8_t kScanCodeOne = 0x02;
+constexpr std::uint8_t kScanCodeEquals = 0x0D;
+constexpr std::uint8_t kAltOne = 0x78;
 constexpr std::string_view kAltDigits = "1234567890";
 
 }  // namespace
@@ -68,12 +72,12 @@ KeyCode CtrlKey(char letter) {
   return static_cast<KeyCode>(ScanCode(lower) << 8 | (lower - 'a' + 1));
 }
 
-KeyCode AltKey(char letter) {
-  const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-  if (const auto digit = kAltDigits.find(lower); digit != std::string_view::npos) {
-    return static_cast<KeyCode>((0x78 + digit) << 8);
+KeyCode AltKey(char key) {
+  const std::uint8_t scanCode = ScanCode(key);
+  if (scanCode >= kScanCodeOne && scanCode <= kScanCodeEquals) {
+    return static_cast<KeyCode>((kAltOne + scanCode - kScanCodeOne) << 8);
   }
-  return static_cast<KeyCode>(ScanCode(lower) << 8);
+  return static_cast<KeyCode>(scanCode << 8);
 }
 
 char AltKeyLetter(KeyCode key) {

@@ -38,8 +38,9 @@ std::string_view KeyName(KeyCode key);
 KeyCode KeyForChar(std::uint8_t ch);
 // Ctrl plus a letter ('a' to 'z', either case), e.g. Ctrl+A = 1E01h.
 KeyCode CtrlKey(char letter);
-// Alt plus a letter or digit, e.g. Alt+O = 1800h.
-KeyCode AltKey(char letter);
+// Alt plus the key that types this character on a US keyboard (either case, shifted or
+// not), e.g. Alt+O = 1800h, Alt+] = 1B00h, Alt+^ = Alt+6 = 7D00h; 0 for none.
+KeyCode AltKey(char key);
 
 // The character of a key code, or 0 for keys without one (function keys, arrows, Alt+letter).
 inline std::uint8_t KeyChar(KeyCode key) {

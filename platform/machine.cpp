@@ -1,11 +1,18 @@
 #include "platform/machine.h"
 
+#include <utility>
+
 namespace ixen {
 
 KeyCode Machine::NextKey() {
+  if (keyAfterEsc_ != 0) return std::exchange(keyAfterEsc_, 0);
   for (;;) {
     const InputEvent event = ReadInput();
     if (event.kind == InputEvent::Kind::Key) {
+      if (event.afterEsc) {
+        keyAfterEsc_ = event.key;
+        return kKeyEsc;
+      }
       if (event.key != 0) return event.key;
       continue;
     }
@@ -16,9 +23,19 @@ KeyCode Machine::NextKey() {
 }
 
 InputEvent Machine::NextEvent() {
+  if (keyAfterEsc_ != 0)
+    return {.kind = InputEvent::Kind::Key, .key = std::exchange(keyAfterEsc_, 0)};
   if (mouseQueue_.empty()) {
     InputEvent event = ReadInput();
-    if (event.kind == InputEvent::Kind::Key && event.metaKey != 0) event.key = event.metaKey;
+    if (event.kind != InputEvent::Kind::Key) return event;
+    if (event.metaKey != 0) {
+      event.key = event.metaKey;
+    } else if (event.afterEsc) {
+      keyAfterEsc_ = event.key;
+      event.key = kKeyEsc;
+    }
+    event.metaKey = 0;
+    event.afterEsc = false;
     return event;
   }
   InputEvent event{.kind = InputEvent::Kind::Mouse, .mouse = mouseQueue_.front()};

@@ -15,6 +15,12 @@ TEST(KeyCodes, MatchTheKeyboardTable) {
   EXPECT_EQ(CtrlKey('f'), 0x2106);
   EXPECT_EQ(AltKey('o'), 0x1800);
   EXPECT_EQ(AltKey('I'), 0x1700);
+  EXPECT_EQ(AltKey('1'), 0x7800);
+  EXPECT_EQ(AltKey('0'), 0x8100);
+  EXPECT_EQ(AltKey(']'), 0x1B00);
+  EXPECT_EQ(AltKey('^'), 0x7D00);  // Alt+Shift+6 gives Alt+6's code
+  EXPECT_EQ(AltKey('_'), 0x8200);
+  EXPECT_EQ(AltKey('.'), 0x3400);
   EXPECT_EQ(KeyForChar('5'), 0x0635);
   EXPECT_EQ(KeyForChar('\xE0'), 0x00E0);
   EXPECT_EQ(AltKeyLetter(0x1800), 'o');

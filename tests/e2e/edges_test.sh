@@ -84,7 +84,8 @@ clear_page() {
 
 # A terminal's answers arriving while the Ohms Law box is open choose nothing and type
 # nothing, also when they come in pieces with a pause (in seconds) between, or stop short
-# and the input then stays quiet for a while; the box then takes V as Find Voltage. The
+# and the input then stays quiet for a while; the box then takes V as Find Voltage. An
+# ESC ] that the input stays quiet after is Alt+], and the V after it acts too. The
 # pause is the input under test, not a wait for the program. Each stays far from the 1 s
 # quiet that ends a string (a tmux call alone took 0.8 s at a load of 48 on 13 cores): the
 # pauses inside a string are 0.15 s (well past the 40 ms Esc wait) and 0.4 s (past the
@@ -109,7 +110,7 @@ APC graphics answer|\e_Gi=31;OK\e\\
 DCS capability answer|\eP+q544e\e\\
 OSC ended by BEL|\e]10;rgb:ffff/ffff/ffff\a
 OSC as an 8-bit control in UTF-8|\xc2\x9d11;rgb:0000/0000/0000\xc2\x9c
-OSC whose ESC ] comes alone|\e]|0.15|11;rgb:0000/0000/0000\e\\
+Alt+] alone, then the keys after it act|\e]|0.15|
 APC with a pause in its body|\e_Gi=31|0.4|;OK\e\\
 unterminated OSC|\e]11;rgb:00|2.5|
 EOF

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # End to end: build/ixen in tmux under a UTF-8 locale and under the C locale. In UTF-8 the
 # frame and the desktop are Unicode box drawing and shades, and typed é reaches the entry;
-# in C they are drawn with the terminal's line-drawing set (tmux reports its letters) and
-# typed bytes above 7Fh are ignored.
+# in C they are drawn with the terminal's line-drawing set (tmux reports its letters), and
+# typed é, which arrives as UTF-8 all the same, reaches the entry too, shown as ? since
+# only ASCII goes out there.
 # Usage: locale_test.sh PATH-TO-ixen
 set -u
 source "$(dirname "$0")/tmux_lib.sh"
@@ -37,7 +38,7 @@ check_locale() {
 check_locale C.UTF-8 " ┌───────────────────┐ " " │ Find Voltage      │ " \
   " └───────────────────┘ " "░░░░" "1é2"
 check_locale C " lqqqqqqqqqqqqqqqqqqqk " " x Find Voltage      x " \
-  " mqqqqqqqqqqqqqqqqqqqj " "aaaa" "12"
+  " mqqqqqqqqqqqqqqqqqqqj " "aaaa" "1?2"
 # The letters are in the line-drawing set: with the colours tmux reports that set as shift
 # out (^N) and back (^O).
 for drawn in "^Naaaaaaaaaaaaaaaaaaaaaaaaaaaaa" "^Nlqqqqqqqqqqqqqqqqqqqk^O"; do
