@@ -28,6 +28,34 @@ TEST(KeyCodes, MatchTheKeyboardTable) {
   EXPECT_EQ(AltKeyLetter(kKeyF1), 0);
 }
 
+TEST(KeyCodes, ModifiedKeysHaveThePcKeyboardsCodes) {
+  const struct {
+    KeyCode key;
+    Modifiers held;
+    KeyCode code;
+  } kCases[] = {
+      {kKeyF1, {.shift = true}, 0x5400},
+      {kKeyF10, {.shift = true}, 0x5D00},
+      {kKeyF1, {.ctrl = true}, 0x5E00},
+      {kKeyF10, {.ctrl = true}, 0x6700},
+      {kKeyF1, {.alt = true}, 0x6800},
+      {kKeyF10, {.alt = true}, 0x7100},
+      {kKeyF5, {.shift = true, .ctrl = true, .alt = true}, 0x6C00},
+      {kKeyF4, {}, kKeyF4},
+      {kKeyUp, {.ctrl = true}, 0x8D00},
+      {kKeyDown, {.alt = true}, 0xA000},
+      {kKeyLeft, {.ctrl = true}, 0x7300},
+      {kKeyRight, {.alt = true}, 0x9D00},
+      {kKeyHome, {.ctrl = true}, 0x7700},
+      {kKeyEnd, {.ctrl = true, .alt = true}, 0x9F00},
+      {kKeyUp, {.shift = true}, kKeyUp},
+      {kKeyEnter, {.ctrl = true}, 0},
+      {KeyForChar('a'), {.alt = true}, 0},
+  };
+  for (const auto& c : kCases)
+    EXPECT_EQ(Key{ModifiedKey(c.key, c.held)}, Key{c.code}) << KeyText(c.key);
+}
+
 TEST(KeyCodes, NamesAreTheOnesBoxesAndTheStatusLineShow) {
   EXPECT_EQ(KeyName(0x3B00), "F1");
   EXPECT_EQ(KeyName(0x4400), "F10");

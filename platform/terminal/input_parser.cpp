@@ -260,8 +260,44 @@ std::size_t InputParser::DecodeCsi(std::string_view bytes, bool final) {
     return kReportLength;
   } else if (sequence.size() > 3 && sequence[2] == '<') {
     EmitMouse(SgrMouseEvent(sequence));
+  } else if (const KeyCode key = ModifiedKey(sequence)) {
+    EmitKey(key);
   }
   return length;
+}
+
+// CSI 1 ; m X and CSI n ; m ~, with m - 1 the bits of the modifiers (1 Shift, 2 Alt, 4 Ctrl,
+// 8 Meta, which counts as Alt), are the key of CSI X (or SS3 X) and of CSI n ~ with them held.
+KeyCode InputParser::ModifiedKey(std::string_view sequence) const {
+  const std::string_view parameters = sequence.substr(2, sequence.size() - 3);
+  const std::size_t semicolon = parameters.find(';');
+  if (semicolon == std::string_view::npos) return 0;
+  const std::string_view number = parameters.substr(0, semicolon);
+  const std::string_view modifier = parameters.substr(semicolon + 1);
+  unsigned bits = 0;
+  const auto [end, error] =
+      std::from_chars(modifier.data(), modifier.data() + modifier.size(), bits);
+  if (error != std::errc() || end != modifier.data() + modifier.size() || bits < 1 || bits > 16) {
+    return 0;
+  }
+  const char final = sequence.back();
+  KeyCode key = 0;
+  if (final == '~') {
+    key = KeyOf("\033[" + std::string(number) + "~");
+  } else if (number == "1") {
+    key = KeyOf(std::string("\033[") + final);
+    if (key == 0) key = KeyOf(std::string("\033O") + final);
+  }
+  --bits;
+  return ixen::ModifiedKey(
+      key, {.shift = (bits & 1) != 0, .ctrl = (bits & 4) != 0, .alt = (bits & (2 | 8)) != 0});
+}
+
+KeyCode InputParser::KeyOf(std::string_view sequence) const {
+  for (const auto& [bytes, key] : keys_) {
+    if (bytes == sequence) return key;
+  }
+  return 0;
 }
 
 std::size_t InputParser::DecodePasted(std::string_view bytes, bool final) {

@@ -35,7 +35,8 @@ std::chrono::milliseconds EscapeWaitFor(const char* escDelay);
 
 // Decodes the bytes a terminal sends into PC key codes and mouse events: text (UTF-8 or an
 // 8-bit charset) as CP437 characters, control characters, escape sequences of the common
-// terminal families (with 7-bit or 8-bit CSI), SGR mouse reports and bracketed paste. ESC
+// terminal families (with 7-bit or 8-bit CSI; a cursor or function key with Shift, Ctrl or
+// Alt by the modifier parameter it carries), SGR mouse reports and bracketed paste. ESC
 // joined to a key comes as that key with InputEvent::afterEsc, so that a line input reads Esc
 // and the key, and the run loop the Alt key; ESC ], ESC ^ and ESC _ with nothing after them
 // for the escape wait are such keys too.
@@ -93,6 +94,10 @@ class InputParser {
   std::size_t DecodeEscape(std::string_view bytes, bool final);
   std::size_t DecodeJoinedKey(std::string_view bytes, bool final);
   std::size_t DecodeCsi(std::string_view bytes, bool final);
+  // The key of a whole CSI sequence that carries modifiers; 0 for none.
+  KeyCode ModifiedKey(std::string_view sequence) const;
+  // The key whose string is exactly this one; 0 for none.
+  KeyCode KeyOf(std::string_view sequence) const;
   std::size_t DecodePasted(std::string_view bytes, bool final);
   std::size_t DecodePastedEscape(std::string_view bytes, bool final);
   std::size_t DecodeString(std::string_view bytes, bool final);

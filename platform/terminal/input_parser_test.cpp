@@ -202,6 +202,24 @@ TEST(InputParser, CursorAndFunctionKeysOfEachTerminalFamily) {
   });
 }
 
+// A cursor or function key with modifiers carries them as a parameter, m - 1 being their
+// bits (1 Shift, 2 Alt, 4 Ctrl, 8 Meta): CSI 1 ; m X for the keys of CSI X and SS3 X, and
+// CSI n ; m ~ for those of CSI n ~, in each terminal family's forms.
+TEST(InputParser, ModifiedKeysAreReadByTheirModifierParameter) {
+  ExpectAll({
+      {"\033[1;2P\033[1;2Q\033[1;2R\033[1;2S", "key 5400 key 5500 key 5600 key 5700"},
+      {"\033[15;5~\033[17;5~\033[21;5~", "key 6200 key 6300 key 6700"},  // Ctrl+F5 F6 F10
+      {"\033[11;3~\033[14;3~\033[21;3~", "key 6800 key 6B00 key 7100"},  // Alt+F1 F4 F10
+      {"\033[1;5A\033[1;5B\033[1;5C\033[1;5D", "key 8D00 key 9100 key 7400 key 7300"},
+      {"\033[1;3H\033[1;3F\033[1;5H\033[7;5~", "key 9700 key 9F00 key 7700 key 7700"},
+      {"\033[1;2A\033[1;1B\033[4;2~", "Up Down End"},            // Shift leaves cursor keys be
+      {"\033[1;9A\033[1;8P", "key 9800 key 6800"},               // Meta is Alt; Alt counts first
+      {"\033[1;5E\033[2;5~\033[1;17A\033[1;0A\033[1;5:1A", ""},  // no such keys
+      {"\033[2;5A\033[3;5~\033[1;5;5A\033[;5A", ""},
+      {"\033[1;5Ax", "key 8D00 x"},
+  });
+}
+
 // Another program may leave the keypad in application mode: its keys still type digits,
 // point, signs and Enter.
 TEST(InputParser, KeypadInApplicationModeTypesWhatItsKeysShow) {
@@ -222,7 +240,7 @@ TEST(InputParser, EightBitCsiIsDecodedAsEscBracket) {
             {"4" + csi + "15~", "4 F5"},
             {csi + "A" + csi + "21~" + csi + "[A", "Up F10 F1"},
             {csi + "<0;5;3M" + csi + "M !!", "P4,2 P0,0"},
-            {csi + "1;5A" + csi + "99~x", "x"},
+            {csi + "1;5A" + csi + "99~x", "key 8D00 x"},
             {csi + "200~a" + csi + "A" + csi + "201~", "a"},
             {"\033" + csi + "B", "Down"},  // an 8-bit control cancels the ESC before it
             {csi + "12", ""},
@@ -247,8 +265,6 @@ TEST(InputParser, AltLetters) {
 
 TEST(InputParser, UnknownSequencesAreSwallowedWhole) {
   ExpectAll({
-      {"\033[1;5A", ""},     // Ctrl+Up
-      {"\033[1;2P", ""},     // Shift+F1
       {"\033[99~x", "x"},    // unknown key, then x
       {"\033[I\033[O", ""},  // focus reports
       {"\033OZ", ""},
@@ -326,7 +342,8 @@ TEST(InputParser, AKeyAtTheEndOfTheInputEndsAnUnfinishedPaste) {
       {"\033[200~a\033OP", "a F1"},
       {"\033[200~a\033[<0;5;3M", "a P4,2"},
       {"\033[200~a\033OP\033[B", "a Down"},
-      {"\033[200~a\033[1;5A", "a"},  // no key: the paste stays open
+      {"\033[200~a\033[1;5E", "a"},  // no key: the paste stays open
+      {"\033[200~a\033[1;5A", "a key 8D00"},
       {"\033[200~a\033[20", "a"},
   });
 }

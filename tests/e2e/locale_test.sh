@@ -39,7 +39,6 @@ check_locale() {
 # whatever the locale) and 100 nF.
 check_resonance() {
   local lang=$1
-  tmux_keys F1
   tmux_start 80 25 "env -u LC_ALL -u LC_CTYPE -u LC_MESSAGES LANG=$lang $(printf '%q' "$ixen")"
   tmux_wait_text 'F1 Exit' || return 1
   tmux_keys M-r
