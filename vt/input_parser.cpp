@@ -215,7 +215,7 @@ std::size_t InputParser::DecodeEscape(std::string_view bytes, bool final) {
   return DecodeJoinedKey(bytes, final);
 }
 
-// ESC joined to a key: Alt with that key, or Esc, then that key, as the reader takes it.
+// ESC joined to a key: Alt with that key for the run loop, Esc and the key for a line input.
 std::size_t InputParser::DecodeJoinedKey(std::string_view bytes, bool final) {
   const unsigned char next = Byte(bytes, 1);
   if (next < 0x80) {
@@ -256,7 +256,7 @@ std::size_t InputParser::DecodeCsi(std::string_view bytes, bool final) {
     return kReportLength;
   } else if (sequence.size() > 3 && sequence[2] == '<') {
     EmitMouse(SgrMouseEvent(sequence));
-  } else if (const KeyCode key = ModifiedKey(sequence)) {
+  } else if (const KeyCode key = KeyWithModifiers(sequence)) {
     EmitKey(key);
   }
   return length;
@@ -264,7 +264,7 @@ std::size_t InputParser::DecodeCsi(std::string_view bytes, bool final) {
 
 // CSI 1 ; m X and CSI n ; m ~, with m - 1 the bits of the modifiers (1 Shift, 2 Alt, 4 Ctrl,
 // 8 Meta, which counts as Alt), are the key of CSI X (or SS3 X) and of CSI n ~ with them held.
-KeyCode InputParser::ModifiedKey(std::string_view sequence) const {
+KeyCode InputParser::KeyWithModifiers(std::string_view sequence) const {
   const std::string_view parameters = sequence.substr(2, sequence.size() - 3);
   const std::size_t semicolon = parameters.find(';');
   if (semicolon == std::string_view::npos) return 0;
@@ -285,7 +285,7 @@ KeyCode InputParser::ModifiedKey(std::string_view sequence) const {
     if (key == 0) key = KeyOf(std::string("\033O") + final);
   }
   --bits;
-  return ixen::ModifiedKey(
+  return ModifiedKey(
       key, {.shift = (bits & 1) != 0, .ctrl = (bits & 4) != 0, .alt = (bits & (2 | 8)) != 0});
 }
 

@@ -89,7 +89,7 @@ class InputParser {
   std::size_t DecodeJoinedKey(std::string_view bytes, bool final);
   std::size_t DecodeCsi(std::string_view bytes, bool final);
   // The key of a whole CSI sequence that carries modifiers; 0 for none.
-  KeyCode ModifiedKey(std::string_view sequence) const;
+  KeyCode KeyWithModifiers(std::string_view sequence) const;
   // The key whose string is exactly this one; 0 for none.
   KeyCode KeyOf(std::string_view sequence) const;
   std::size_t DecodePasted(std::string_view bytes, bool final);
