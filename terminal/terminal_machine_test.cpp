@@ -115,7 +115,7 @@ TEST(TerminalMachine, AReadThatWakesLateCountsTheQuietBeforeIt) {
   const pid_t child = pty.Start([&] {
     setenv("TERM", "xterm-256color", 1);
     setenv("LC_ALL", "C.UTF-8", 1);
-    setenv("ESCDELAY", "1000", 1);
+    setenv("ESCDELAY", "2000", 1);
     const auto machine = TerminalMachine::Open();
     for (;;) {
       const KeyCode key = machine->NextEvent().key;
@@ -131,12 +131,12 @@ TEST(TerminalMachine, AReadThatWakesLateCountsTheQuietBeforeIt) {
   const auto end = Clock::now() + kWaitTime;
   while (pty.UnreadInput() > 0 && Clock::now() < end)
     poll(nullptr, 0, 10);
-  poll(nullptr, 0, 100);  // the program waits for the rest, up to 1 s
+  poll(nullptr, 0, 300);  // the program waits for the rest, up to 2 s
   kill(child, SIGSTOP);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
   Put(pty.Master(), "3");
-  poll(nullptr, 0, 1500);  // past the escape wait
+  poll(nullptr, 0, 2500);  // past the escape wait
   kill(child, SIGCONT);
   TakeKeys(pty.Master(), reports[0], keys, 3);
   EXPECT_EQ(keys, (std::vector<Key>{{KeyForChar('a')}, {kKeyEsc}, {KeyForChar('3')}}));
