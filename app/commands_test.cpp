@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
+#include "app/doc_sections_test.h"
+#include "calculators/calculators.h"
 #include "framework/menu_box.h"
 #include "framework/tilde_text.h"
 
@@ -36,6 +39,25 @@ TEST(Commands, EachCodeIsOneRowAndEachStatusItemAKeyAndAHandledCommand) {
     EXPECT_NE(KeyName(item.key), "") << "the key of " << item.label << " has no name";
     EXPECT_TRUE(handled.contains(item.command)) << item.label;
   }
+}
+
+// A calculator in no family would have no family test wanting a case for it.
+TEST(Commands, EveryCalculatorIsInOneFamilyAndEveryFamilyMemberHasARow) {
+  std::map<const Calculator*, int> families;
+  for (const auto& family : {OhmsLawCalculators(), PowerLawCalculators(), SineWaveCalculators(),
+                             ResonanceCalculators()}) {
+    for (const Calculator* calculator : family)
+      ++families[calculator];
+  }
+  for (const CommandRow& row : Commands()) {
+    if (row.calculator == nullptr) continue;
+    EXPECT_EQ(families[row.calculator], 1)
+        << "the calculator of " << row.name << " is in " << families[row.calculator]
+        << " families' lists (calculators/calculators.h): put it in its family's";
+    families.erase(row.calculator);
+  }
+  for (const auto& [calculator, count] : families)
+    ADD_FAILURE() << "no row runs the calculator \"" << Trim(calculator->title) << "\"";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "calculators/calculator_page.h"
 
 namespace ixen {
@@ -27,5 +29,12 @@ extern const Calculator kFromPeakToPeak;
 extern const Calculator kFromRms;
 extern const Calculator kFromPeak;
 extern const Calculator kResonanceFromLC;
+
+// Each family's descriptions, in menu order: every calculator of the command table is in one
+// family, and the family's test wants a case for each of its descriptions.
+std::span<const Calculator* const> OhmsLawCalculators();
+std::span<const Calculator* const> PowerLawCalculators();
+std::span<const Calculator* const> SineWaveCalculators();
+std::span<const Calculator* const> ResonanceCalculators();
 
 }  // namespace ixen

@@ -38,6 +38,12 @@ constexpr Calculator kResistanceFromVI = Page({
     .result = Result("      The resistance is ", "R = V / I", Quotient, Quantity::Resistance),
 });
 
+std::span<const Calculator* const> OhmsLawCalculators() {
+  static constexpr const Calculator* kFamily[] = {&kVoltageFromIR, &kCurrentFromVR,
+                                                  &kResistanceFromVI};
+  return kFamily;
+}
+
 void SolveVoltageFromIR() {
   RunCalculator(kVoltageFromIR);
 }

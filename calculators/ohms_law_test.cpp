@@ -13,47 +13,62 @@ namespace {
 const std::string kDivided = "                 =============================         ";
 const std::string kResistancePrompt = "      Input the resistance in ohms:  ";
 
-const TwoEntryTexts kVoltageFromIR{SolveVoltageFromIR,
-                                   kLightGreen,
-                                   "                 Finding V from I times R         ",
-                                   kTimes,
-                                   kCurrentPrompt,
-                                   kResistancePrompt,
-                                   "      The voltage is ",
-                                   " volts."};
-const TwoEntryTexts kCurrentFromVR{SolveCurrentFromVR,
-                                   kLightCyan,
-                                   "                 Finding I from V divided by R         ",
-                                   kDivided,
-                                   kVoltagePrompt,
-                                   kResistancePrompt,
-                                   "      The current is ",
-                                   " amps."};
-const TwoEntryTexts kResistanceFromVI{SolveResistanceFromVI,
-                                      kLightMagenta,
-                                      "                 Finding R from V divided by I         ",
-                                      kDivided,
-                                      kVoltagePrompt,
-                                      kCurrentPrompt,
-                                      "      The resistance is ",
-                                      " ohms."};
+const TwoEntryTexts kVoltageFromIRPage{
+    .procedure = SolveVoltageFromIR,
+    .description = kVoltageFromIR,
+    .colour = kLightGreen,
+    .title = "                 Finding V from I times R         ",
+    .underline = kTimes,
+    .firstPrompt = kCurrentPrompt,
+    .secondPrompt = kResistancePrompt,
+    .label = "      The voltage is ",
+    .unit = " volts.",
+};
+const TwoEntryTexts kCurrentFromVRPage{
+    .procedure = SolveCurrentFromVR,
+    .description = kCurrentFromVR,
+    .colour = kLightCyan,
+    .title = "                 Finding I from V divided by R         ",
+    .underline = kDivided,
+    .firstPrompt = kVoltagePrompt,
+    .secondPrompt = kResistancePrompt,
+    .label = "      The current is ",
+    .unit = " amps.",
+};
+const TwoEntryTexts kResistanceFromVIPage{
+    .procedure = SolveResistanceFromVI,
+    .description = kResistanceFromVI,
+    .colour = kLightMagenta,
+    .title = "                 Finding R from V divided by I         ",
+    .underline = kDivided,
+    .firstPrompt = kVoltagePrompt,
+    .secondPrompt = kCurrentPrompt,
+    .label = "      The resistance is ",
+    .unit = " ohms.",
+};
+
+// Every calculator of the family, and each with the awkward entries of its operation.
+const std::vector<TwoEntryCase> kCases = {
+    {kVoltageFromIRPage, "2", "3", "6.000000"},
+    {kCurrentFromVRPage, "10", "4", "2.500000"},
+    {kResistanceFromVIPage, "12", "0.5", "24.000000"},
+    // Negative entries, negative zero and the dividend typed first.
+    {kCurrentFromVRPage, "10", "-4", "-2.500000"},
+    {kVoltageFromIRPage, "0", "5", "0.000000"},
+    {kVoltageFromIRPage, "0", "-5", "-0.000000"},
+    {kCurrentFromVRPage, "4", "10", "0.400000"},
+    {kResistanceFromVIPage, "1", "3", "0.333333"},
+    // A product too small for the type is written as zero.
+    {kVoltageFromIRPage, "1e-4000", "-1e-4000", "-0.000000"},
+};
 
 TEST(OhmsLawTest, WritesTheWholePageWithTheResultOfTheEntriesInTheirOrder) {
-  const std::vector<TwoEntryCase> cases = {
-      {kVoltageFromIR, "2", "3", "6.000000"},
-      {kCurrentFromVR, "10", "4", "2.500000"},
-      {kResistanceFromVI, "12", "0.5", "24.000000"},
-      // Negative entries, negative zero and the dividend typed first.
-      {kCurrentFromVR, "10", "-4", "-2.500000"},
-      {kVoltageFromIR, "0", "5", "0.000000"},
-      {kVoltageFromIR, "0", "-5", "-0.000000"},
-      {kCurrentFromVR, "4", "10", "0.400000"},
-      {kResistanceFromVI, "1", "3", "0.333333"},
-      // A product too small for the type is written as zero.
-      {kVoltageFromIR, "1e-4000", "-1e-4000", "-0.000000"},
-  };
-  for (const TwoEntryCase& c : cases)
+  for (const TwoEntryCase& c : kCases)
     ExpectTwoEntryPage(c);
+}
+
+TEST(OhmsLawTest, EveryCalculatorOfTheFamilyHasACase) {
+  ExpectACaseForEach(OhmsLawCalculators(), kCases);
 }
 
 // The rounding of the arithmetic decides the last digit: 0.1 times 0.000005 comes out just
@@ -71,8 +86,9 @@ TEST(OhmsLawTest, TheLastDigitFollowsTheRoundingOfTheArithmetic) {
     SetRounding(c.rounding);
     check.Run(SolveVoltageFromIR, "0.1\r0.000005\r");
     SetRounding(Rounding::NearestEven);
-    const Line result = {{kVoltageFromIR.label + Field(c.result) + kVoltageFromIR.unit, kGrey}};
-    check.ExpectPage(TwoEntryPage(kVoltageFromIR, "0.1", "0.000005", result), kGrey, 0);
+    const Line result = {
+        {kVoltageFromIRPage.label + Field(c.result) + kVoltageFromIRPage.unit, kGrey}};
+    check.ExpectPage(TwoEntryPage(kVoltageFromIRPage, "0.1", "0.000005", result), kGrey, 0);
   }
 }
 
@@ -83,7 +99,7 @@ TEST(OhmsLawTest, LongAndEmptyEntryLinesMoveTheLaterRowsDown) {
   const std::string longEntry = "2" + std::string(40, ' ') + "amps";
   check.Run(SolveVoltageFromIR, longEntry + "\r\r\r\r3\r");
   const Line result = {{"      The voltage is " + Field("6.000000") + " volts.", kGrey}};
-  std::vector<Line> lines = TwoEntryPage(kVoltageFromIR, longEntry.substr(0, 37), "", result);
+  std::vector<Line> lines = TwoEntryPage(kVoltageFromIRPage, longEntry.substr(0, 37), "", result);
   lines.insert(lines.begin() + 6, {{longEntry.substr(37), kGrey}});
   lines.insert(lines.begin() + 9, {{}, {}, {{"3", kGrey}}});
   check.ExpectPage(lines, 6, 0);

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "calculators/calculator_page.h"
 #include "console/console.h"
 #include "screen/page_frame.h"
 #include "tests/support/memory_machine.h"
@@ -27,6 +30,22 @@ inline constexpr int kGrey = kLightGrey;
 // The digits right-aligned in the 19-column result field.
 inline std::string Field(std::string_view digits) {
   return std::string(digits.size() < 19 ? 19 - digits.size() : 0, ' ') + std::string(digits);
+}
+
+// Fails for each calculator of the family that no case of the family's table runs, naming it
+// by its title: a new calculator needs a case of its own. Each case names its page's texts,
+// and they the description the page runs.
+template <typename Case>
+void ExpectACaseForEach(std::span<const Calculator* const> family, const std::vector<Case>& cases) {
+  for (const Calculator* calculator : family) {
+    const bool run = std::ranges::any_of(
+        cases, [&](const Case& c) { return &c.page.description == calculator; });
+    const std::string_view title = calculator->title;
+    const std::size_t first = title.find_first_not_of(' ');
+    const std::size_t last = title.find_last_not_of(' ');
+    EXPECT_TRUE(run) << "no case runs the calculator \"" << title.substr(first, last + 1 - first)
+                     << "\": give it one";
+  }
 }
 
 // A memory machine that keeps the screen and the console's cursor row as they were when the

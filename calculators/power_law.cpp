@@ -37,6 +37,12 @@ constexpr Calculator kCurrentFromPV = Page({
     .result = Result(kCurrentLabel, "I = P / V", Quotient, Quantity::Current),
 });
 
+std::span<const Calculator* const> PowerLawCalculators() {
+  static constexpr const Calculator* kFamily[] = {&kWattageFromVI, &kVoltageFromPI,
+                                                  &kCurrentFromPV};
+  return kFamily;
+}
+
 void SolveWattageFromVI() {
   RunCalculator(kWattageFromVI);
 }

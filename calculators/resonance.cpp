@@ -46,6 +46,11 @@ constexpr Calculator kResonanceFromLC{
     .closing = kLongClosing,
 };
 
+std::span<const Calculator* const> ResonanceCalculators() {
+  static constexpr const Calculator* kFamily[] = {&kResonanceFromLC};
+  return kFamily;
+}
+
 void SolveResonance() {
   RunCalculator(kResonanceFromLC);
 }

@@ -11,19 +11,40 @@ namespace {
 
 using Tone = MemoryMachine::Tone;
 
-std::vector<Line> ResonancePage(const std::string& inductance, const std::string& capacitance,
-                                const Line& frequency) {
+// The page's procedure, the description it runs and the texts the page must show.
+struct ResonanceTexts {
+  void (*procedure)();
+  const Calculator& description;
+  std::string title;
+  std::string underline;
+  std::string firstPrompt;
+  std::string secondPrompt;
+  std::string label;
+};
+
+const ResonanceTexts kResonanceFromLCPage{
+    .procedure = SolveResonance,
+    .description = kResonanceFromLC,
+    .title = "                 Finding Resonance from L & C values",
+    .underline = "                 ===================================",
+    .firstPrompt = "    Input the Inductor value in henries.  L =  ",
+    .secondPrompt = "    Input the Capacitor value in Farads.  C =  ",
+    .label = "    The resonant frequency is ",
+};
+
+std::vector<Line> ResonancePage(const ResonanceTexts& page, const std::string& first,
+                                const std::string& second, const Line& result) {
   return {{},
-          {{"                 Finding Resonance from L & C values", kLightRed}},
-          {{"                 ===================================", kRed}},
+          {{page.title, kLightRed}},
+          {{page.underline, kRed}},
           {},
           {{"            Note:  Menus are disabled during data entry.", kYellow}},
           {},
-          {{"    Input the Inductor value in henries.  L =  " + inductance, kGrey}},
+          {{page.firstPrompt + first, kGrey}},
           {},
-          {{"    Input the Capacitor value in Farads.  C =  " + capacitance, kGrey}},
+          {{page.secondPrompt + second, kGrey}},
           {},
-          frequency,
+          result,
           {{" ", kGrey}},
           {},
           {},
@@ -31,29 +52,42 @@ std::vector<Line> ResonancePage(const std::string& inductance, const std::string
           {{"    Menus are now enabled.  Please continue or exit.", kYellow}}};
 }
 
+// Two entries typed, and the result the page must write for them.
+struct Case {
+  const ResonanceTexts& page;
+  std::string first;
+  std::string second;
+  std::string result;
+};
+
+// Two pi as the decimal constant, signs that cancel and the entries swapped.
+const std::vector<Case> kCases = {
+    // An exact two pi would give 5032.92121045.
+    {kResonanceFromLCPage, "0.001", "0.000001", "5032.92120915"},
+    {kResonanceFromLCPage, "1", "1", "0.15915494"},
+    {kResonanceFromLCPage, "0.0001", "0.0000000001", "1591549.43050850"},
+    {kResonanceFromLCPage, "-0.001", "-0.000001", "5032.92120915"},
+    {kResonanceFromLCPage, "0.000001", "0.001", "5032.92120915"},
+};
+
 TEST(ResonanceTest, WritesTheFrequencyWithTwoPiAsTheDecimalConstant) {
-  struct Case {
-    std::string inductance;
-    std::string capacitance;
-    std::string frequency;
-  };
-  const std::vector<Case> cases = {
-      // An exact two pi would give 5032.92121045.
-      {"0.001", "0.000001", "5032.92120915"},         {"1", "1", "0.15915494"},
-      {"0.0001", "0.0000000001", "1591549.43050850"}, {"-0.001", "-0.000001", "5032.92120915"},
-      {"0.000001", "0.001", "5032.92120915"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.inductance + " " + c.capacitance);
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.page.title + " " + c.first + " " + c.second);
     PageCheck check;
-    check.Run(SolveResonance, c.inductance + "\r" + c.capacitance + "\r");
-    const Line frequency = {{"    The resonant frequency is " + Field(c.frequency), kGrey}};
+    // The description the case names is the one the page shows.
+    EXPECT_EQ(c.page.description.title, c.page.title);
+    check.Run(c.page.procedure, c.first + "\r" + c.second + "\r");
+    const Line result = {{c.page.label + Field(c.result), kGrey}};
     // The closing line's end scrolls the area by one row, in yellow.
-    check.ExpectPage(ResonancePage(c.inductance, c.capacitance, frequency), kYellow, 3);
+    check.ExpectPage(ResonancePage(c.page, c.first, c.second, result), kYellow, 3);
     EXPECT_EQ(check.TheConsole().Attribute(), kGrey);
     EXPECT_EQ(PageColour, kLightRed);
     EXPECT_EQ(check.Machine().Tones(), (std::vector<Tone>{{0, 799}, {50, 0}}));
   }
+}
+
+TEST(ResonanceTest, EveryCalculatorOfTheFamilyHasACase) {
+  ExpectACaseForEach(ResonanceCalculators(), kCases);
 }
 
 }  // namespace

@@ -112,6 +112,11 @@ constexpr Calculator kFromPeak = Page({
     .closing = kLongClosing,
 });
 
+std::span<const Calculator* const> SineWaveCalculators() {
+  static constexpr const Calculator* kFamily[] = {&kFromPeakToPeak, &kFromRms, &kFromPeak};
+  return kFamily;
+}
+
 void ConvertFromPeakToPeak() {
   RunCalculator(kFromPeakToPeak);
 }

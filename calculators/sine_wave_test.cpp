@@ -11,8 +11,10 @@ namespace {
 
 using Tone = MemoryMachine::Tone;
 
+// The page's procedure, the description it runs and the texts the page must show.
 struct SineWaveTexts {
-  void (*calculator)();
+  void (*procedure)();
+  const Calculator& description;
   int colour;
   int underlineColour;
   std::string title;
@@ -35,45 +37,48 @@ const std::string kHyphens = "    --------------- ";
 const std::string kPeakLabel = "    The peak value of the sinewave is ";
 const std::string kRmsLabel = "    The RMS value of the sinewave is ";
 
-const SineWaveTexts kFromPeakToPeak{ConvertFromPeakToPeak,
-                                    kLightBlue,
-                                    kBlue,
-                                    "                 Finding Rms & Peak from P-P Volts",
-                                    kUnderline33,
-                                    "    Input the Peak to Peak Value of the sinewave:  ",
-                                    kHyphens,
-                                    kPeakLabel,
-                                    kRmsLabel,
-                                    kLongClosing,
-                                    kYellow,
-                                    3,
-                                    kGrey};
-const SineWaveTexts kFromRms{ConvertFromRms,
-                             kLightGreen,
-                             kGreen,
-                             "                 Finding the Peak & P-P from Rms",
-                             "                 ===============================",
-                             "    Input the RMS Voltage for the sinewave:  ",
-                             "    ---------------",
-                             kPeakLabel,
-                             "    The peak to peak voltage is ",
-                             "    Menus are now enabled.",
-                             kLightBlue,
-                             1,
-                             kLightBlue};
-const SineWaveTexts kFromPeak{ConvertFromPeak,
-                              kLightCyan,
-                              kCyan,
-                              "                 Finding Rms & P-P from Peak Volts",
-                              kUnderline33,
-                              "    Input the Peak Value of the sinewave:  ",
-                              kHyphens,
-                              "    The peak to peak value of the sinewave is ",
-                              kRmsLabel,
-                              kLongClosing,
-                              kYellow,
-                              3,
-                              kGrey};
+const SineWaveTexts kFromPeakToPeakPage{ConvertFromPeakToPeak,
+                                        kFromPeakToPeak,
+                                        kLightBlue,
+                                        kBlue,
+                                        "                 Finding Rms & Peak from P-P Volts",
+                                        kUnderline33,
+                                        "    Input the Peak to Peak Value of the sinewave:  ",
+                                        kHyphens,
+                                        kPeakLabel,
+                                        kRmsLabel,
+                                        kLongClosing,
+                                        kYellow,
+                                        3,
+                                        kGrey};
+const SineWaveTexts kFromRmsPage{ConvertFromRms,
+                                 kFromRms,
+                                 kLightGreen,
+                                 kGreen,
+                                 "                 Finding the Peak & P-P from Rms",
+                                 "                 ===============================",
+                                 "    Input the RMS Voltage for the sinewave:  ",
+                                 "    ---------------",
+                                 kPeakLabel,
+                                 "    The peak to peak voltage is ",
+                                 "    Menus are now enabled.",
+                                 kLightBlue,
+                                 1,
+                                 kLightBlue};
+const SineWaveTexts kFromPeakPage{ConvertFromPeak,
+                                  kFromPeak,
+                                  kLightCyan,
+                                  kCyan,
+                                  "                 Finding Rms & P-P from Peak Volts",
+                                  kUnderline33,
+                                  "    Input the Peak Value of the sinewave:  ",
+                                  kHyphens,
+                                  "    The peak to peak value of the sinewave is ",
+                                  kRmsLabel,
+                                  kLongClosing,
+                                  kYellow,
+                                  3,
+                                  kGrey};
 
 std::vector<Line> SineWavePage(const SineWaveTexts& page, const std::string& entry,
                                const Line& first, const Line& second) {
@@ -95,33 +100,39 @@ std::vector<Line> SineWavePage(const SineWaveTexts& page, const std::string& ent
   return lines;
 }
 
+// An entry and the two results its page must write.
+struct Case {
+  const SineWaveTexts& page;
+  std::string entry;
+  std::string first;
+  std::string second;
+};
+
+// Every calculator of the family, with signs, zero and an entry wider than the field.
+const std::vector<Case> kCases = {
+    {kFromRmsPage, "1", "1.414000", "2.828000"},
+    {kFromRmsPage, "120", "169.680000", "339.360000"},
+    {kFromRmsPage, "-1", "-1.414000", "-2.828000"},
+    {kFromPeakToPeakPage, "2", "1.000000", "0.70710678"},
+    {kFromPeakToPeakPage, "339.4", "169.700000", "119.99602077"},
+    {kFromPeakToPeakPage, "-2", "-1.000000", "-0.70710678"},
+    {kFromPeakToPeakPage, "0", "0.000000", "0.00000000"},
+    // Wider than the field; eighteen digits show the factor in extended precision.
+    {kFromPeakToPeakPage, "2e17", "100000000000000000.000000", "70710678118654752.40000000"},
+    {kFromPeakPage, "10", "20.000000", "7.07106781"},
+    {kFromPeakPage, "2", "4.000000", "1.41421356"},
+    // 1.414 is not the square root of two: the way back does not give 1.
+    {kFromPeakPage, "1.414", "2.828000", "0.99984899"},
+    {kFromPeakPage, "-0", "-0.000000", "-0.00000000"},
+};
+
 TEST(SineWaveTest, WritesBothResultsAndClosesThePageInItsColours) {
-  struct Case {
-    const SineWaveTexts& page;
-    std::string entry;
-    std::string first;
-    std::string second;
-  };
-  const std::vector<Case> cases = {
-      {kFromRms, "1", "1.414000", "2.828000"},
-      {kFromRms, "120", "169.680000", "339.360000"},
-      {kFromRms, "-1", "-1.414000", "-2.828000"},
-      {kFromPeakToPeak, "2", "1.000000", "0.70710678"},
-      {kFromPeakToPeak, "339.4", "169.700000", "119.99602077"},
-      {kFromPeakToPeak, "-2", "-1.000000", "-0.70710678"},
-      {kFromPeakToPeak, "0", "0.000000", "0.00000000"},
-      // Wider than the field; eighteen digits show the factor in extended precision.
-      {kFromPeakToPeak, "2e17", "100000000000000000.000000", "70710678118654752.40000000"},
-      {kFromPeak, "10", "20.000000", "7.07106781"},
-      {kFromPeak, "2", "4.000000", "1.41421356"},
-      // 1.414 is not the square root of two: the way back does not give 1.
-      {kFromPeak, "1.414", "2.828000", "0.99984899"},
-      {kFromPeak, "-0", "-0.000000", "-0.00000000"},
-  };
-  for (const Case& c : cases) {
+  for (const Case& c : kCases) {
     SCOPED_TRACE(c.page.title + " " + c.entry);
     PageCheck check;
-    check.Run(c.page.calculator, c.entry + "\r");
+    // The description the case names is the one the page shows.
+    EXPECT_EQ(c.page.description.title, c.page.title);
+    check.Run(c.page.procedure, c.entry + "\r");
     const Line first = {{c.page.firstLabel + Field(c.first), kGrey}};
     const Line second = {{c.page.secondLabel + Field(c.second), kGrey}};
     // 231 and 233 scroll by one row as the closing line ends, which is yellow then.
@@ -131,6 +142,10 @@ TEST(SineWaveTest, WritesBothResultsAndClosesThePageInItsColours) {
     EXPECT_EQ(check.Machine().Tones(),
               (std::vector<Tone>{{0, 799}, {50, 0}, {100, 999}, {150, 0}}));
   }
+}
+
+TEST(SineWaveTest, EveryCalculatorOfTheFamilyHasACase) {
+  ExpectACaseForEach(SineWaveCalculators(), kCases);
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 // The page of an Ohm's law or power law calculator, as its tests expect it.
 namespace ixen {
 
+// The page's procedure, the description it runs and the texts the page must show.
 struct TwoEntryTexts {
-  void (*calculator)();
+  void (*procedure)();
+  const Calculator& description;
   int colour;
   std::string title;
   std::string underline;
@@ -52,7 +54,9 @@ struct TwoEntryCase {
 inline void ExpectTwoEntryPage(const TwoEntryCase& c) {
   SCOPED_TRACE(c.page.title + c.first + " " + c.second);
   PageCheck check;
-  check.Run(c.page.calculator, c.first + "\r" + c.second + "\r");
+  // The description the case names is the one the page shows.
+  EXPECT_EQ(c.page.description.title, c.page.title);
+  check.Run(c.page.procedure, c.first + "\r" + c.second + "\r");
   const Line line = {{c.page.label + Field(c.result) + c.page.unit, kGrey}};
   check.ExpectPage(TwoEntryPage(c.page, c.first, c.second, line), kGrey, 0);
   EXPECT_EQ(check.TheConsole().Attribute(), kGrey);
