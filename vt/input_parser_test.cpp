@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <set>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -82,7 +84,7 @@ struct Case {
   std::string_view events;
 };
 
-void ExpectAll(std::initializer_list<Case> cases, const InputParser::Text& text = kUtf8) {
+void ExpectAll(std::span<const Case> cases, const InputParser::Text& text = kUtf8) {
   for (const auto& [bytes, events] : cases) {
     const std::string shown = testing::PrintToString(std::string(bytes.substr(0, 60)));
     EXPECT_EQ(Parse(bytes, text), events) << shown;
@@ -91,6 +93,10 @@ void ExpectAll(std::initializer_list<Case> cases, const InputParser::Text& text 
       ASSERT_EQ(ParseSplit(bytes, at, text), events) << "split after " << at << ": " << shown;
     }
   }
+}
+
+void ExpectAll(std::initializer_list<Case> cases, const InputParser::Text& text = kUtf8) {
+  ExpectAll(std::span<const Case>(cases.begin(), cases.size()), text);
 }
 
 TEST(InputParser, CharactersAndControls) {
@@ -188,17 +194,21 @@ TEST(InputParser, EightBitTextIsReadInItsCharset) {
             InputParser::Text::EightBit(greek));
 }
 
+// The cursor and function keys as each terminal family sends them; with the keypad's keys
+// below, every row of the built-in table of key strings.
+const Case kTerminalFamilyKeys[] = {
+    {"\033[A\033[B\033[C\033[D", "Up Down Right Left"},
+    {"\033OA\033OB\033OC\033OD", "Up Down Right Left"},
+    {"\033[H\033OH\033[1~\033[7~", "Home Home Home Home"},
+    {"\033[F\033OF\033[4~\033[8~", "End End End End"},
+    {"\033OP\033OQ\033OR\033OS", "F1 F2 F3 F4"},
+    {"\033[15~\033[17~\033[18~\033[19~\033[20~\033[21~", "F5 F6 F7 F8 F9 F10"},
+    {"\033[11~\033[12~\033[13~\033[14~", "F1 F2 F3 F4"},
+    {"\033[[A\033[[B\033[[C\033[[D\033[[E", "F1 F2 F3 F4 F5"},
+};
+
 TEST(InputParser, CursorAndFunctionKeysOfEachTerminalFamily) {
-  ExpectAll({
-      {"\033[A\033[B\033[C\033[D", "Up Down Right Left"},
-      {"\033OA\033OB\033OC\033OD", "Up Down Right Left"},
-      {"\033[H\033OH\033[1~\033[7~", "Home Home Home Home"},
-      {"\033[F\033OF\033[4~\033[8~", "End End End End"},
-      {"\033OP\033OQ\033OR\033OS", "F1 F2 F3 F4"},
-      {"\033[15~\033[17~\033[18~\033[19~\033[20~\033[21~", "F5 F6 F7 F8 F9 F10"},
-      {"\033[11~\033[12~\033[13~\033[14~", "F1 F2 F3 F4"},
-      {"\033[[A\033[[B\033[[C\033[[D\033[[E", "F1 F2 F3 F4 F5"},
-  });
+  ExpectAll(kTerminalFamilyKeys);
 }
 
 // A cursor or function key with modifiers carries them as a parameter, m - 1 being their
@@ -221,13 +231,37 @@ TEST(InputParser, ModifiedKeysAreReadByTheirModifierParameter) {
 
 // Another program may leave the keypad in application mode: its keys still type digits,
 // point, signs and Enter.
+const Case kKeypadKeys[] = {
+    {"\033Op\033Oq\033Or\033Os\033Ot", "0 1 2 3 4"},
+    {"\033Ou\033Ov\033Ow\033Ox\033Oy", "5 6 7 8 9"},
+    {"\033On\033Om\033Ok\033OM", ". - + Enter"},
+    {"\033Oj\033Oo\033Ol", "* / ,"},
+};
+
 TEST(InputParser, KeypadInApplicationModeTypesWhatItsKeysShow) {
-  ExpectAll({
-      {"\033Op\033Oq\033Or\033Os\033Ot", "0 1 2 3 4"},
-      {"\033Ou\033Ov\033Ow\033Ox\033Oy", "5 6 7 8 9"},
-      {"\033On\033Om\033Ok\033OM", ". - + Enter"},
-      {"\033Oj\033Oo\033Ol", "* / ,"},
-  });
+  ExpectAll(kKeypadKeys);
+}
+
+// A row added to the built-in table of key strings needs a case in one of the two tables
+// above that says which key it is; each case's bytes are key strings, each starting with ESC.
+TEST(InputParser, EveryBuiltInKeyStringIsFedByACase) {
+  std::set<std::string_view> fed;
+  for (const std::span<const Case> table :
+       {std::span<const Case>(kTerminalFamilyKeys), std::span<const Case>(kKeypadKeys)}) {
+    for (const Case& c : table) {
+      for (std::size_t at = 0; at < c.bytes.size();) {
+        const std::size_t next = c.bytes.find('\033', at + 1);
+        fed.insert(c.bytes.substr(at, next - at));
+        at = next;
+      }
+    }
+  }
+  for (const KeyString& row : BuiltInKeyStrings()) {
+    EXPECT_TRUE(fed.contains(row.bytes))
+        << "no case feeds the built-in key string "
+        << testing::PrintToString(std::string(row.bytes)) << " (" << KeyText(row.key)
+        << "): give it one in kTerminalFamilyKeys or kKeypadKeys";
+  }
 }
 
 // The 8-bit CSI, 9Bh (U+009B in UTF-8), starts the same sequences as ESC [.
