@@ -14,7 +14,6 @@ const std::string kDivided = "                 =============================    
 const std::string kResistancePrompt = "      Input the resistance in ohms:  ";
 
 const TwoEntryTexts kVoltageFromIRPage{
-    .procedure = SolveVoltageFromIR,
     .description = kVoltageFromIR,
     .colour = kLightGreen,
     .title = "                 Finding V from I times R         ",
@@ -25,7 +24,6 @@ const TwoEntryTexts kVoltageFromIRPage{
     .unit = " volts.",
 };
 const TwoEntryTexts kCurrentFromVRPage{
-    .procedure = SolveCurrentFromVR,
     .description = kCurrentFromVR,
     .colour = kLightCyan,
     .title = "                 Finding I from V divided by R         ",
@@ -36,7 +34,6 @@ const TwoEntryTexts kCurrentFromVRPage{
     .unit = " amps.",
 };
 const TwoEntryTexts kResistanceFromVIPage{
-    .procedure = SolveResistanceFromVI,
     .description = kResistanceFromVI,
     .colour = kLightMagenta,
     .title = "                 Finding R from V divided by I         ",

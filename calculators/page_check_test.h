@@ -34,7 +34,7 @@ inline std::string Field(std::string_view digits) {
 
 // Fails for each calculator of the family that no case of the family's table runs, naming it
 // by its title: a new calculator needs a case of its own. Each case names its page's texts,
-// and they the description the page runs.
+// and they name the page's description.
 template <typename Case>
 void ExpectACaseForEach(std::span<const Calculator* const> family, const std::vector<Case>& cases) {
   for (const Calculator* calculator : family) {
@@ -90,6 +90,11 @@ class PageCheck {
   void Run(void (*calculator)(), std::string_view typed) {
     machine_.PushText(typed);
     calculator();
+    EXPECT_EQ(machine_.PendingInput(), 0u);
+  }
+  void Run(const Calculator& calculator, std::string_view typed) {
+    machine_.PushText(typed);
+    RunCalculator(calculator);
     EXPECT_EQ(machine_.PendingInput(), 0u);
   }
 

@@ -13,7 +13,6 @@ const std::string kDivided = "                 =============================    
 const std::string kPowerPrompt = "      Input the power in watts:  ";
 
 const TwoEntryTexts kWattageFromVIPage{
-    .procedure = SolveWattageFromVI,
     .description = kWattageFromVI,
     .colour = kLightGreen,
     .title = "                 Finding P from V times I         ",
@@ -24,7 +23,6 @@ const TwoEntryTexts kWattageFromVIPage{
     .unit = " watts.",
 };
 const TwoEntryTexts kVoltageFromPIPage{
-    .procedure = SolveVoltageFromPI,
     .description = kVoltageFromPI,
     .colour = kLightGreen,
     .title = "                 Finding V from P divided by I    ",
@@ -35,7 +33,6 @@ const TwoEntryTexts kVoltageFromPIPage{
     .unit = " volts.",
 };
 const TwoEntryTexts kCurrentFromPVPage{
-    .procedure = SolveCurrentFromPV,
     .description = kCurrentFromPV,
     .colour = kLightGreen,
     .title = "                 Finding I from P divided by V    ",

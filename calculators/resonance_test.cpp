@@ -11,9 +11,8 @@ namespace {
 
 using Tone = MemoryMachine::Tone;
 
-// The page's procedure, the description it runs and the texts the page must show.
+// The description of a page and the texts the page must show.
 struct ResonanceTexts {
-  void (*procedure)();
   const Calculator& description;
   std::string title;
   std::string underline;
@@ -23,7 +22,6 @@ struct ResonanceTexts {
 };
 
 const ResonanceTexts kResonanceFromLCPage{
-    .procedure = SolveResonance,
     .description = kResonanceFromLC,
     .title = "                 Finding Resonance from L & C values",
     .underline = "                 ===================================",
@@ -74,9 +72,7 @@ TEST(ResonanceTest, WritesTheFrequencyWithTwoPiAsTheDecimalConstant) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.page.title + " " + c.first + " " + c.second);
     PageCheck check;
-    // The description the case names is the one the page shows.
-    EXPECT_EQ(c.page.description.title, c.page.title);
-    check.Run(c.page.procedure, c.first + "\r" + c.second + "\r");
+    check.Run(c.page.description, c.first + "\r" + c.second + "\r");
     const Line result = {{c.page.label + Field(c.result), kGrey}};
     // The closing line's end scrolls the area by one row, in yellow.
     check.ExpectPage(ResonancePage(c.page, c.first, c.second, result), kYellow, 3);

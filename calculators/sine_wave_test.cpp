@@ -11,9 +11,8 @@ namespace {
 
 using Tone = MemoryMachine::Tone;
 
-// The page's procedure, the description it runs and the texts the page must show.
+// The description of a page and the texts the page must show.
 struct SineWaveTexts {
-  void (*procedure)();
   const Calculator& description;
   int colour;
   int underlineColour;
@@ -37,8 +36,7 @@ const std::string kHyphens = "    --------------- ";
 const std::string kPeakLabel = "    The peak value of the sinewave is ";
 const std::string kRmsLabel = "    The RMS value of the sinewave is ";
 
-const SineWaveTexts kFromPeakToPeakPage{ConvertFromPeakToPeak,
-                                        kFromPeakToPeak,
+const SineWaveTexts kFromPeakToPeakPage{kFromPeakToPeak,
                                         kLightBlue,
                                         kBlue,
                                         "                 Finding Rms & Peak from P-P Volts",
@@ -51,8 +49,7 @@ const SineWaveTexts kFromPeakToPeakPage{ConvertFromPeakToPeak,
                                         kYellow,
                                         3,
                                         kGrey};
-const SineWaveTexts kFromRmsPage{ConvertFromRms,
-                                 kFromRms,
+const SineWaveTexts kFromRmsPage{kFromRms,
                                  kLightGreen,
                                  kGreen,
                                  "                 Finding the Peak & P-P from Rms",
@@ -65,20 +62,14 @@ const SineWaveTexts kFromRmsPage{ConvertFromRms,
                                  kLightBlue,
                                  1,
                                  kLightBlue};
-const SineWaveTexts kFromPeakPage{ConvertFromPeak,
-                                  kFromPeak,
-                                  kLightCyan,
-                                  kCyan,
-                                  "                 Finding Rms & P-P from Peak Volts",
-                                  kUnderline33,
-                                  "    Input the Peak Value of the sinewave:  ",
-                                  kHyphens,
-                                  "    The peak to peak value of the sinewave is ",
-                                  kRmsLabel,
-                                  kLongClosing,
-                                  kYellow,
-                                  3,
-                                  kGrey};
+const SineWaveTexts kFromPeakPage{
+    kFromPeak,    kLightCyan,
+    kCyan,        "                 Finding Rms & P-P from Peak Volts",
+    kUnderline33, "    Input the Peak Value of the sinewave:  ",
+    kHyphens,     "    The peak to peak value of the sinewave is ",
+    kRmsLabel,    kLongClosing,
+    kYellow,      3,
+    kGrey};
 
 std::vector<Line> SineWavePage(const SineWaveTexts& page, const std::string& entry,
                                const Line& first, const Line& second) {
@@ -130,9 +121,7 @@ TEST(SineWaveTest, WritesBothResultsAndClosesThePageInItsColours) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.page.title + " " + c.entry);
     PageCheck check;
-    // The description the case names is the one the page shows.
-    EXPECT_EQ(c.page.description.title, c.page.title);
-    check.Run(c.page.procedure, c.entry + "\r");
+    check.Run(c.page.description, c.entry + "\r");
     const Line first = {{c.page.firstLabel + Field(c.first), kGrey}};
     const Line second = {{c.page.secondLabel + Field(c.second), kGrey}};
     // 231 and 233 scroll by one row as the closing line ends, which is yellow then.

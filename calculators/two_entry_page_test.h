@@ -8,9 +8,8 @@
 // The page of an Ohm's law or power law calculator, as its tests expect it.
 namespace ixen {
 
-// The page's procedure, the description it runs and the texts the page must show.
+// The description of a page and the texts the page must show.
 struct TwoEntryTexts {
-  void (*procedure)();
   const Calculator& description;
   int colour;
   std::string title;
@@ -54,9 +53,7 @@ struct TwoEntryCase {
 inline void ExpectTwoEntryPage(const TwoEntryCase& c) {
   SCOPED_TRACE(c.page.title + c.first + " " + c.second);
   PageCheck check;
-  // The description the case names is the one the page shows.
-  EXPECT_EQ(c.page.description.title, c.page.title);
-  check.Run(c.page.procedure, c.first + "\r" + c.second + "\r");
+  check.Run(c.page.description, c.first + "\r" + c.second + "\r");
   const Line line = {{c.page.label + Field(c.result) + c.page.unit, kGrey}};
   check.ExpectPage(TwoEntryPage(c.page, c.first, c.second, line), kGrey, 0);
   EXPECT_EQ(check.TheConsole().Attribute(), kGrey);
