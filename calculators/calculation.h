@@ -13,10 +13,12 @@ namespace ixen {
 inline constexpr std::size_t kMaxInputs = 2;
 inline constexpr std::size_t kMaxResultLines = 2;
 
-// One value a calculator asks for: the prompt its page writes and the quantity it must be.
+// One value a calculator asks for: the prompt its page writes, the quantity it must be and,
+// at the AC conversions, its kind.
 struct Input {
   std::string_view prompt;
   Quantity quantity;
+  WaveKind kind = WaveKind::Any;
 };
 
 // One result line as the page writes it: the label, the result in its field with its

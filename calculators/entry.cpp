@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "calculators/entry_messages.h"
 #include "calculators/entry_reader.h"
 #include "console/console.h"
 #include "console/fixed_format.h"
@@ -21,14 +22,14 @@ std::string_view LeadingSpaces(std::string_view text) {
 
 }  // namespace
 
-Extended PromptForValue(std::string_view prompt, Quantity quantity) {
+Extended PromptForValue(std::string_view prompt, Quantity quantity, WaveKind kind) {
   Console& console = TheConsole();
   console.Write(prompt);
   for (;;) {
     // Each entry takes a line of its own, the rest of it discarded; a line without a word is
     // passed over.
     const std::string line = console.ReadLine();
-    const EntryReading reading = ReadEntry(line, quantity);
+    const EntryReading reading = ReadEntry(line, quantity, kind);
     if (reading.typed.empty()) continue;
     if (reading.status == EntryReading::Status::Number) {
       console.WriteLine();
@@ -36,24 +37,10 @@ Extended PromptForValue(std::string_view prompt, Quantity quantity) {
     }
     console.SetForeground(kMessageColour);
     console.Write(LeadingSpaces(prompt));
-    console.WriteLine(EntryComplaint(reading, quantity));
+    console.WriteLine(ReadingComplaint(reading, {quantity, kind, {}}, Teller::Page));
     console.SetForeground(kEntryColour);
     console.Write(prompt);
   }
-}
-
-std::string EntryComplaint(const EntryReading& reading, Quantity asked) {
-  switch (reading.status) {
-    case EntryReading::Status::OutOfRange:
-      return "Number out of range. Please type it again.";
-    case EntryReading::Status::OtherQuantity:
-      return std::string(reading.typed) + " is in " + std::string(UnitName(reading.unitQuantity)) +
-             ", not in " + std::string(UnitName(asked)) + ". Please type it again.";
-    case EntryReading::Status::Number:
-    case EntryReading::Status::NotANumber:
-      break;
-  }
-  return "Not a number: write 4.7k, 4k7 or 4.7e3. Please type it again.";
 }
 
 void WriteFixed(Extended value, int decimals) {

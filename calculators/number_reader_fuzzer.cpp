@@ -55,7 +55,6 @@ void CheckEntries(const std::string& word, const ixen::NumberReading& number) {
   if (ixen::ScanNumber(word).hasExponent) return;
   for (const Prefix& prefix : kPrefixes) {
     const std::string entry = word + std::string(prefix.text);
-    if (entry.size() > ixen::kNumberWordLength) continue;
     const std::string withExponent = word + "E" + std::string(prefix.exponent);
     Check(
         SameReading(ixen::ReadEntry(entry, Quantity::Capacitance), ixen::ReadNumber(withExponent)));
@@ -70,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ixen::EntryReading entry = ixen::ReadEntry(text, ixen::Quantity::Resistance);
   if (entry.status == ixen::EntryReading::Status::Number)
     Check(!entry.value.IsNaN() && !entry.value.IsInfinite());
-  const std::string word = text.substr(0, ixen::kNumberWordLength);
+  const std::string& word = text;
   const ixen::NumberReading reading = ixen::ReadNumber(word);
   if (reading.status == ixen::NumberReading::Status::NotANumber) return 0;
   CheckEntries(word, reading);

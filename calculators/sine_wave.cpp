@@ -36,9 +36,9 @@ Extended RmsFactor() {
 
 // One entry, two result lines: the first from the entry, the second from the entry and the
 // first result.
-constexpr Calculation SineWaveCalculation(std::string_view prompt, ResultRule first,
+constexpr Calculation SineWaveCalculation(std::string_view prompt, WaveKind kind, ResultRule first,
                                           ResultRule second) {
-  return {.inputs = {Input{prompt, Quantity::Voltage}},
+  return {.inputs = {Input{prompt, Quantity::Voltage, kind}},
           .inputCount = 1,
           .rules = {first, second},
           .ruleCount = 2};
@@ -47,14 +47,14 @@ constexpr Calculation SineWaveCalculation(std::string_view prompt, ResultRule fi
 }  // namespace
 
 constexpr Calculation kFromPeakToPeak = SineWaveCalculation(
-    "    Input the Peak to Peak Value of the sinewave:  ",
+    "    Input the Peak to Peak Value of the sinewave:  ", WaveKind::PeakToPeak,
     {kPeakLabel,
      [](auto entries, const Checked&) { return Divide(entries[0], Extended{2}); },
      kFirstDecimals,
      {}},
     {kRmsLabel, [](auto, const Checked& peak) { return Multiply(RmsFactor(), peak); }, 8, {}});
 constexpr Calculation kFromRms = SineWaveCalculation(
-    "    Input the RMS Voltage for the sinewave:  ",
+    "    Input the RMS Voltage for the sinewave:  ", WaveKind::Rms,
     {kPeakLabel,
      [](auto entries, const Checked&) { return Multiply(entries[0], kPeakPerRms); },
      kFirstDecimals,
@@ -64,7 +64,7 @@ constexpr Calculation kFromRms = SineWaveCalculation(
      6,
      {}});
 constexpr Calculation kFromPeak = SineWaveCalculation(
-    "    Input the Peak Value of the sinewave:  ",
+    "    Input the Peak Value of the sinewave:  ", WaveKind::Peak,
     {"    The peak to peak value of the sinewave is ",
      [](auto entries, const Checked&) { return Multiply(entries[0], Extended{2}); },
      kFirstDecimals,
