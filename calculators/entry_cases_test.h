@@ -70,7 +70,7 @@ inline std::vector<EntryCase> EntryCases() {
       {"12 apples", Voltage, kAny, "12", ""},
       {"12 please", Voltage, kAny, "12", ""},
       {"12 x", Voltage, kAny, "12", ""},
-      {"12 volts 7 apples", Voltage, kAny, "12", ""},
+      {"12 volts please", Voltage, kAny, "12", ""},
       // A kind that contradicts an AC conversion's prompt.
       {"2 mVrms", Voltage, WaveKind::PeakToPeak, "",
        Again("2 mVrms is rms volts, not peak-to-peak volts.")},
