@@ -51,7 +51,8 @@ bool TakeJoined(std::string_view rest, bool prefixToo, NumberWord& read) {
   if (rest.empty()) return true;
   const auto attached = ReadPrefixAndUnit(rest, false);
   if (!attached || (attached->prefix && !prefixToo)) {
-    // A character beyond ASCII joined to the number makes it no number, as on the page.
+    // A character beyond ASCII joined to the number, as a look-alike in "4.7К", makes the
+    // word no number.
     const bool ascii = static_cast<unsigned char>(rest.front()) < 0x80;
     if (!attached && ascii && LooksLikeAUnit(rest)) read.refused = rest;
     return !read.refused.empty();
