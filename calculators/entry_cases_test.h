@@ -91,6 +91,8 @@ inline std::vector<EntryCase> EntryCases() {
       {"4.7 kilo-ohm", Resistance, kAny, "",
        Again("'kilo-ohm' is not a unit: write 4.7k or 4.7 kohm.")},
       {"12 voltage", Voltage, kAny, "", Again("'voltage' is not a unit: write 12 or 12 V.")},
+      {"1 MEGV", Voltage, kAny, "", Again("'MEGV' is not a unit: write 1M or 1 MV.")},
+      {"1 Mfds", Capacitance, kAny, "", Again("'Mfds' is not a unit: write 1u or 1 uF.")},
       {"4.7 k Volume", Voltage, kAny, "", Again("'Volume' is not a unit: write 4.7k or 4.7 kV.")},
       {"4.7 " + kCyrillicEm, Resistance, kAny, "",
        Again("'" + kCyrillicEm + "' is not a unit: write 4.7 or 4.7 ohm.")},

@@ -54,12 +54,11 @@ constexpr auto kPrefixSymbols = std::to_array<Prefix>({
     {"f", -15},
 });
 
-// Read in any case. "meg", as circuit simulators write mega, may also be joined to the number.
+// Read in any case.
 constexpr auto kSpelledPrefixes = std::to_array<Prefix>({
     {"tera", 12},
     {"giga", 9},
     {"mega", 6},
-    {"meg", 6},
     {"kilo", 3},
     {"milli", -3},
     {"micro", -6},
@@ -67,7 +66,6 @@ constexpr auto kSpelledPrefixes = std::to_array<Prefix>({
     {"pico", -12},
     {"femto", -15},
 });
-constexpr std::string_view kJoinedPrefix = "meg";
 
 struct Unit {
   std::string_view text;
@@ -108,16 +106,18 @@ constexpr auto kUnitNames = std::to_array<Unit>({
 struct PrefixedUnit {
   std::string_view text;
   int exponent;
-  Quantity quantity;
+  std::optional<Quantity> quantity;
 };
 
-// Words read whole, in any case: spelled-out prefixes that merge their last vowel with "ohm",
-// and microfarads as older capacitors are marked.
+// Words read whole, in any case, also joined to the number: spelled-out prefixes that merge
+// their last vowel with "ohm", mega as circuit simulators write it, and microfarads as older
+// capacitors are marked.
 constexpr auto kWholeWords = std::to_array<PrefixedUnit>({
     {"kilohm", 3, Quantity::Resistance},
     {"kilohms", 3, Quantity::Resistance},
     {"megohm", 6, Quantity::Resistance},
     {"megohms", 6, Quantity::Resistance},
+    {"meg", 6, std::nullopt},
     {"mfd", -6, Quantity::Capacitance},
 });
 
@@ -209,16 +209,15 @@ std::optional<UnitAndKind> UnitOf(std::string_view text, bool afterPrefix) {
   return UnitAndKind{symbol->quantity, kind->kind};
 }
 
-// A spelled-out prefix followed by a unit name, or alone when `ownWord` (or when it is "meg"),
-// or a word read whole.
+// A word read whole, or a spelled-out prefix followed by a unit name, or alone when
+// `ownWord`.
 std::optional<PrefixAndUnit> SpelledPrefixAndUnit(std::string_view text, bool ownWord) {
   if (const PrefixedUnit* whole = Find(kWholeWords, text, true))
     return PrefixAndUnit{whole->exponent, whole->quantity};
   for (const Prefix& prefix : kSpelledPrefixes) {
     if (!StartsInAnyCase(text, prefix.text)) continue;
     const std::string_view rest = text.substr(prefix.text.size());
-    if (rest.empty() && (ownWord || prefix.text == kJoinedPrefix))
-      return PrefixAndUnit{prefix.exponent, {}};
+    if (rest.empty() && ownWord) return PrefixAndUnit{prefix.exponent, {}};
     if (const Unit* unit = Find(kUnitNames, rest, true))
       return PrefixAndUnit{prefix.exponent, unit->quantity};
   }
@@ -342,6 +341,9 @@ bool LooksLikeAUnit(std::string_view word) {
 std::string_view PrefixMeant(std::string_view word) {
   for (const Prefix& prefix : kSpelledPrefixes) {
     if (StartsInAnyCase(word, prefix.text)) return PrefixSymbolFor(prefix.exponent);
+  }
+  for (const PrefixedUnit& whole : kWholeWords) {
+    if (StartsInAnyCase(word, whole.text)) return PrefixSymbolFor(whole.exponent);
   }
   if (FindAtStart(kUnitSymbols, word, false) != nullptr) return {};
   const auto exponent = PrefixLetterAt(word);
