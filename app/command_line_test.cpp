@@ -383,5 +383,12 @@ TEST(CommandLineTest, NamesTheKindAndTheQuantityAsked) {
   });
 }
 
+TEST(CommandLineTest, ABatchLineWithAWordThatIsNoUnitFailsNamingIt) {
+  const Outcome outcome = RunIxen({"-b"}, "resonance 10 UH 1n\nohms-current 12\tV 4k7\n");
+  EXPECT_EQ(outcome.err, "ixen: line 1: 'UH' is not a unit: write 10u or 10 uH\n");
+  EXPECT_NE(outcome.out.find("The current is 0.002553 amps."), std::string::npos);
+  EXPECT_EQ(outcome.status, 1);
+}
+
 }  // namespace
 }  // namespace ixen

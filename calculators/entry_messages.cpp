@@ -44,19 +44,20 @@ std::string WayToWrite(const EntryReading& reading, Quantity asked) {
   return number + prefix + " or " + number + " " + prefix + std::string(UnitSymbol(asked));
 }
 
+// The wording with each name in braces replaced by its part.
 std::string Filled(std::string_view wording, std::span<const Part> parts) {
   std::string text;
-  while (!wording.empty()) {
-    const std::size_t open = wording.find('{');
+  for (std::size_t open = wording.find('{'); open != std::string_view::npos;
+       open = wording.find('{')) {
     const std::size_t close = wording.find('}', open);
+    if (close == std::string_view::npos) break;
     text += wording.substr(0, open);
-    if (open == std::string_view::npos) break;
     const std::string_view name = wording.substr(open + 1, close - open - 1);
     const auto part = std::ranges::find(parts, name, &Part::name);
     if (part != parts.end()) text += part->text;
     wording.remove_prefix(close + 1);
   }
-  return text;
+  return text += wording;
 }
 
 }  // namespace
