@@ -166,11 +166,11 @@ class CommandLineRun {
 
   void SplitWords(std::string_view line) {
     words_.clear();
-    for (auto start = std::find_if_not(line.begin(), line.end(), IsWordSeparator);
-         start != line.end();) {
-      const auto end = std::find_if(start, line.end(), IsWordSeparator);
+    const auto separator = [](char c) { return IsWordSeparator(c); };
+    for (auto start = std::find_if_not(line.begin(), line.end(), separator); start != line.end();) {
+      const auto end = std::find_if(start, line.end(), separator);
       words_.emplace_back(start, end);
-      start = std::find_if_not(end, line.end(), IsWordSeparator);
+      start = std::find_if_not(end, line.end(), separator);
     }
   }
 

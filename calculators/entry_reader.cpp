@@ -21,8 +21,9 @@ class Words {
 
   // The next word, or an empty one at the end.
   std::string_view Next() {
-    const auto start = std::find_if_not(text_.begin() + next_, text_.end(), IsWordSeparator);
-    const auto end = std::find_if(start, text_.end(), IsWordSeparator);
+    const auto separator = [](char c) { return IsWordSeparator(c); };
+    const auto start = std::find_if_not(text_.begin() + next_, text_.end(), separator);
+    const auto end = std::find_if(start, text_.end(), separator);
     next_ = static_cast<std::size_t>(end - text_.begin());
     return {start, end};
   }
@@ -141,10 +142,6 @@ EntryReading::Status StatusOf(NumberReading::Status status) {
 }
 
 }  // namespace
-
-bool IsWordSeparator(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
 
 EntryReading ReadEntry(std::string_view entryText, Quantity asked, WaveKind askedKind) {
   Words words(entryText);

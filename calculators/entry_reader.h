@@ -9,7 +9,9 @@
 namespace ixen {
 
 // What separates the words of an entry, on the page and on the command line alike.
-bool IsWordSeparator(char c);
+constexpr bool IsWordSeparator(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 struct EntryReading {
   enum class Status : std::uint8_t {

@@ -158,7 +158,11 @@ bool IsLetter(char c) {
 }
 
 bool SameInAnyCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) { return LowerCase(x) == LowerCase(y); });
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (LowerCase(a[i]) != LowerCase(b[i])) return false;
+  }
+  return true;
 }
 bool StartsInAnyCase(std::string_view text, std::string_view start) {
   return text.size() >= start.size() && SameInAnyCase(text.substr(0, start.size()), start);
@@ -299,8 +303,11 @@ bool KindAnswers(WaveKind given, WaveKind asked) {
 }
 
 std::optional<PrefixSymbol> PrefixSymbolAt(std::string_view text) {
+  if (text.empty()) return std::nullopt;
   for (const Prefix& prefix : kPrefixSymbols) {
-    if (text.starts_with(prefix.text)) return PrefixSymbol{prefix.exponent, prefix.text.size()};
+    // The first byte alone rules out most rows.
+    if (prefix.text.front() == text.front() && text.starts_with(prefix.text))
+      return PrefixSymbol{prefix.exponent, prefix.text.size()};
   }
   return std::nullopt;
 }
