@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "calculators/entry_messages.h"
 #include "calculators/entry_reader.h"
 #include "calculators/number_reader.h"
 #include "console/fixed_format.h"
@@ -69,6 +70,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ixen::EntryReading entry = ixen::ReadEntry(text, ixen::Quantity::Resistance);
   if (entry.status == ixen::EntryReading::Status::Number)
     Check(!entry.value.IsNaN() && !entry.value.IsInfinite());
+  // An entry refused is answered with a message; a word refused as no unit is one typed.
+  if (entry.status != ixen::EntryReading::Status::Number)
+    Check(!ixen::ReadingComplaint(entry, {ixen::Quantity::Resistance}, ixen::Teller::Page).empty());
+  if (entry.status == ixen::EntryReading::Status::NotAUnit)
+    Check(!entry.refused.empty() && text.find(entry.refused) != std::string::npos);
   const std::string& word = text;
   const ixen::NumberReading reading = ixen::ReadNumber(word);
   if (reading.status == ixen::NumberReading::Status::NotANumber) return 0;
