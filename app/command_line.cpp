@@ -9,7 +9,7 @@
 #include "app/calculation_text.h"
 #include "app/usage.h"
 #include "app/visible_text.h"
-#include "calculators/entry_reader.h"
+#include "values/entry_reader.h"
 
 namespace ixen {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "calculators/entry_cases_test.h"
 #include "platform/text_streams_test.h"
+#include "values/entry_cases_test.h"
 
 namespace ixen {
 namespace {

@@ -1,10 +1,10 @@
 #include "app/usage.h"
 
 #include "app/commands.h"
-#include "calculators/entry_messages.h"
-#include "console/fixed_format.h"
 #include "framework/tilde_text.h"
 #include "screen/version.h"
+#include "values/entry_messages.h"
+#include "values/fixed_format.h"
 
 namespace ixen {
 namespace {

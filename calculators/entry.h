@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "calculators/units.h"
-#include "platform/extended.h"
+#include "values/extended.h"
+#include "values/units.h"
 
 namespace ixen {
 
