@@ -77,6 +77,9 @@ inline std::vector<EntryCase> EntryCases() {
       {"5 Vpk", Voltage, WaveKind::Rms, "", Again("5 Vpk is peak volts, not rms volts.")},
       {"1 Vdc", Voltage, WaveKind::Peak, "", Again("1 Vdc is DC volts, not peak volts.")},
       {"5 V rms", Voltage, WaveKind::Peak, "", Again("5 V rms is rms volts, not peak volts.")},
+      {"5 volts peak", Voltage, WaveKind::Rms, "",
+       Again("5 volts peak is peak volts, not rms volts.")},
+      {"5 V Peak-to-Peak", Voltage, WaveKind::PeakToPeak, "5", ""},
       // Words that look like a prefix or a unit but are none.
       {"10 UH", Inductance, kAny, "", Again("'UH' is not a unit: write 10u or 10 uH.")},
       {"100 NF", Capacitance, kAny, "", Again("'NF' is not a unit: write 100n or 100 nF.")},

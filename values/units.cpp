@@ -130,8 +130,10 @@ struct Kind {
 constexpr auto kKindEndings = std::to_array<Kind>({
     {"rms", WaveKind::Rms},
     {"pk", WaveKind::Peak},
+    {"peak", WaveKind::Peak},
     {"pp", WaveKind::PeakToPeak},
     {"p-p", WaveKind::PeakToPeak},
+    {"peak-to-peak", WaveKind::PeakToPeak},
     {"dc", WaveKind::Dc},
     {"ac", WaveKind::Ac},
 });
