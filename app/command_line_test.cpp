@@ -380,6 +380,15 @@ TEST(CommandLineTest, NamesTheKindAndTheQuantityAsked) {
        "ixen: '" + farads + "' is in farads; ohms-voltage asks for a resistance in ohms\n",
        1},
       {{"-t", "ohms-current", "12\tV", "4k7"}, "0.002553\n", "", 0},
+      // What was typed is shown with its control characters and stray bytes made visible.
+      {{"resonance", "10", "UH\x1b[2J", "1n"},
+       "",
+       "ixen: 'UH\\033[2J' is not a unit: write 10u or 10 uH\n",
+       1},
+      {{"resonance", "4\xE6" "7", "UH", "1n"},
+       "",
+       "ixen: 'UH' is not a unit: write 4\\3467 or 4\\3467 H\n",
+       1},
   });
 }
 

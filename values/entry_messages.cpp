@@ -10,7 +10,7 @@ namespace {
 using Status = EntryReading::Status;
 
 // Each failed reading's words on the page and on the command line, side by side. A name in
-// braces stands for a part of the reading or of what was asked; {'typed'} is quoted.
+// braces stands for a part of the reading or of what was asked.
 struct Wording {
   Status status;
   std::string_view page;
@@ -19,15 +19,15 @@ struct Wording {
 
 constexpr auto kWordings = std::to_array<Wording>({
     {Status::NotANumber, "Not a number: write 4.7k, 4k7 or 4.7e3. Please type it again.",
-     "{'typed'} is not a number"},
-    {Status::OutOfRange, "Number out of range. Please type it again.", "{'typed'} is out of range"},
+     "'{typed}' is not a number"},
+    {Status::OutOfRange, "Number out of range. Please type it again.", "'{typed}' is out of range"},
     {Status::OtherQuantity, "{typed} is in {unit}, not in {asked unit}. Please type it again.",
-     "{'typed'} is in {unit}; {calculation} asks for {asked noun} in {asked unit}"},
+     "'{typed}' is in {unit}; {calculation} asks for {asked noun} in {asked unit}"},
     {Status::OtherKind,
      "{typed} is {kind} {asked unit}, not {asked kind} {asked unit}. Please type it again.",
-     "{'typed'} is {kind} {asked unit}; {calculation} asks for {asked kind} {asked unit}"},
-    {Status::NotAUnit, "{'refused'} is not a unit: write {way}. Please type it again.",
-     "{'refused'} is not a unit: write {way}"},
+     "'{typed}' is {kind} {asked unit}; {calculation} asks for {asked kind} {asked unit}"},
+    {Status::NotAUnit, "'{refused}' is not a unit: write {way}. Please type it again.",
+     "'{refused}' is not a unit: write {way}"},
 });
 
 struct Part {
@@ -37,8 +37,8 @@ struct Part {
 
 // A way to write the value: the number with the exponent joined to it, or with the prefix
 // joined and with the prefix and the unit asked for as a word ("10u or 10 uH").
-std::string WayToWrite(const EntryReading& reading, Quantity asked) {
-  const std::string number(reading.number);
+std::string WayToWrite(const EntryReading& reading, Quantity asked, ShowText show) {
+  const std::string number = show(reading.number);
   if (!reading.exponent.empty()) return number + std::string(reading.exponent);
   const std::string prefix(reading.prefix);
   return number + prefix + " or " + number + " " + prefix + std::string(UnitSymbol(asked));
@@ -62,19 +62,18 @@ std::string Filled(std::string_view wording, std::span<const Part> parts) {
 
 }  // namespace
 
-std::string InQuotes(std::string_view text) {
-  return "'" + std::string(text) + "'";
+std::string AsTyped(std::string_view text) {
+  return std::string(text);
 }
 
 std::string ReadingComplaint(const EntryReading& reading, const Asked& asked, Teller teller,
-                             QuoteText quote) {
+                             ShowText show) {
   const auto wording = std::ranges::find(kWordings, reading.status, &Wording::status);
   if (wording == kWordings.end()) return {};
-  const std::array<Part, 10> parts = {{
-      {"typed", std::string(reading.typed)},
-      {"'typed'", quote(reading.typed)},
-      {"'refused'", quote(reading.refused)},
-      {"way", reading.status == Status::NotAUnit ? WayToWrite(reading, asked.quantity) : ""},
+  const std::array<Part, 9> parts = {{
+      {"typed", show(reading.typed)},
+      {"refused", show(reading.refused)},
+      {"way", reading.status == Status::NotAUnit ? WayToWrite(reading, asked.quantity, show) : ""},
       {"unit", std::string(UnitName(reading.unitQuantity))},
       {"kind", std::string(KindName(reading.kind))},
       {"asked unit", std::string(UnitName(asked.quantity))},

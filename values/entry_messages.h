@@ -20,15 +20,15 @@ struct Asked {
   std::string_view calculation = {};
 };
 
-// A text put between quotes as the teller shows it.
-using QuoteText = std::string (*)(std::string_view text);
-// The text between single quotes, as the page shows it.
-std::string InQuotes(std::string_view text);
+// A typed text as the teller shows it: the page as it is; the command line with its control
+// characters made visible.
+using ShowText = std::string (*)(std::string_view text);
+std::string AsTyped(std::string_view text);
 
 // The message for a reading that failed, worded for the teller: "'UH' is not a unit: write
 // 10u or 10 uH. Please type it again." on the page, "'UH' is not a unit: write 10u or 10 uH"
 // on the command line.
 std::string ReadingComplaint(const EntryReading& reading, const Asked& asked, Teller teller,
-                             QuoteText quote = InQuotes);
+                             ShowText show = AsTyped);
 
 }  // namespace ixen
