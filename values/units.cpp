@@ -20,6 +20,7 @@ constexpr auto kQuantityNames = std::to_array<QuantityNames>({
     {"a power", "watts", "W"},
     {"an inductance", "henries", "H"},
     {"a capacitance", "farads", "F"},
+    {"a frequency", "hertz", "Hz"},
 });
 
 // In the order of WaveKind.
@@ -31,11 +32,6 @@ constexpr auto kKindNames = std::to_array<std::string_view>({
     "DC",
     "AC",
 });
-
-struct Prefix {
-  std::string_view text;
-  int exponent;
-};
 
 // µ is byte E6h in the console's code page; the micro sign and the Greek mu in UTF-8.
 constexpr auto kPrefixSymbols = std::to_array<Prefix>({
@@ -66,11 +62,6 @@ constexpr auto kSpelledPrefixes = std::to_array<Prefix>({
     {"pico", -12},
     {"femto", -15},
 });
-
-struct Unit {
-  std::string_view text;
-  Quantity quantity;
-};
 
 // Ω is byte EAh in the console's code page; the Greek omega and the ohm sign in UTF-8.
 constexpr auto kUnitSymbols = std::to_array<Unit>({
@@ -302,6 +293,22 @@ std::string_view KindName(WaveKind kind) {
 bool KindAnswers(WaveKind given, WaveKind asked) {
   return asked == WaveKind::Any || given == WaveKind::Any || given == WaveKind::Ac ||
          given == asked;
+}
+
+std::span<const Prefix> PrefixSymbols() {
+  return kPrefixSymbols;
+}
+
+std::span<const Prefix> SpelledPrefixes() {
+  return kSpelledPrefixes;
+}
+
+std::span<const Unit> UnitSymbols() {
+  return kUnitSymbols;
+}
+
+std::span<const Unit> UnitNames() {
+  return kUnitNames;
 }
 
 std::optional<PrefixSymbol> PrefixSymbolAt(std::string_view text) {
