@@ -20,15 +20,15 @@ std::string_view LeadingSpaces(std::string_view text) {
   return text.substr(0, std::min(text.find_first_not_of(' '), text.size()));
 }
 
-// Whether a character is one that values are written with: digits, signs and point, letters
-// (µ and Ω, E6h and EAh in the console's code page, among them), the punctuation that may
-// follow a unit, and the separators. Any other character, such as the ? that a character the
+// Whether a character is one that values are written with: digits, signs and point, the $ of a
+// hexadecimal exponent, letters (µ and Ω, E6h and EAh in the console's code page, among them),
+// the punctuation that may follow a unit, and the separators. Any other character, such as the ? that a character the
 // console cannot show is typed as, makes the entry no number, never a number read without it.
 bool IsValueCharacter(char c) {
   const auto byte = static_cast<unsigned char>(c);
   return (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'z') ||
          (byte >= 'A' && byte <= 'Z') || byte == 0xE6 || byte == 0xEA ||
-         std::string_view("+-.,; \r\n").find(c) != std::string_view::npos;
+         std::string_view("+-.$,; \r\n").find(c) != std::string_view::npos;
 }
 
 bool HoldsOnlyValueCharacters(std::string_view line) {

@@ -128,6 +128,12 @@ TEST_F(EntryTest, RefusesAnEntryWithACharacterThatNoValueIsWrittenWith) {
   });
 }
 
+// The hexadecimal exponent's $ is a character values are written with.
+TEST_F(EntryTest, ReadsAHexadecimalExponent) {
+  Type("1E$A\r");
+  EXPECT_EQ(PromptForValue(kPrompt, Quantity::Current), 1e10_ext);
+}
+
 TEST_F(EntryTest, AsksAgainAfterAUnitOfAnotherQuantityNamingBoth) {
   ExpectAskedAgain({
       {"2 mV", "      2 mV is in volts, not in amps. Please type it again."},
