@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "values/entry_cases_test.h"
 #include "values/entry_messages.h"
@@ -20,120 +23,190 @@ const std::string kOhm = "\xEA";
 const std::string kGreekMu = "\xCE\xBC";
 const std::string kOhmSign = "\xE2\x84\xA6";
 
+// An entry as typed at a prompt asking for `asked`, and the same digits written with E.
+struct WrittenForm {
+  std::string entry;
+  Quantity asked;
+  std::string withExponent;
+};
+
+// Each row of the units table alone or after a prefix, and the ways to join them to a number.
+const WrittenForm kWrittenForms[] = {
+    // Prefix symbols, attached or a word of their own.
+    {"4.7k", Resistance, "4.7E3"},
+    {"4.7K", Resistance, "4.7E3"},
+    {"4.7 k", Resistance, "4.7E3"},
+    {"1T", Power, "1E12"},
+    {"1 G", Power, "1E9"},
+    {"1.5M", Resistance, "1.5E6"},
+    {"3m", Current, "3E-3"},
+    {"10u", Capacitance, "10E-6"},
+    {"10" + kMicro, Capacitance, "10E-6"},
+    {"10 " + kMicroSign, Capacitance, "10E-6"},
+    {"10" + kGreekMu, Capacitance, "10E-6"},
+    {"4.7n", Capacitance, "4.7E-9"},
+    {"470p", Capacitance, "470E-12"},
+    {"-1f", Capacitance, "-1E-15"},
+    {".1k", Resistance, ".1E3"},
+    {".000001T", Power, ".000001E12"},
+    {"0.3 p", Capacitance, "0.3E-12"},
+    {"12345678901234567890.123k", Resistance, "12345678901234567890.123E3"},
+    // RKM codes.
+    {"4k7", Resistance, "4.7E3"},
+    {"4K7", Resistance, "4.7E3"},
+    {"2R2", Resistance, "2.2"},
+    {"R47", Resistance, ".47"},
+    {"47R", Resistance, "47."},
+    {"4n7", Capacitance, "4.7E-9"},
+    {"1M5", Resistance, "1.5E6"},
+    {"-4k7", Resistance, "-4.7E3"},
+    {"+R47", Resistance, "+.47"},
+    {"4" + kMicro + "7", Capacitance, "4.7E-6"},
+    {"4k7ohm", Resistance, "4.7E3"},
+    {"4k7 " + kOhm, Resistance, "4.7E3"},
+    {"2R2 ohm", Resistance, "2.2"},
+    // Units, with and without a prefix.
+    {"4.7 kohm", Resistance, "4.7E3"},
+    {"4.7kohm", Resistance, "4.7E3"},
+    {"4.7 KOHMS", Resistance, "4.7E3"},
+    {"4.7k" + kOhm, Resistance, "4.7E3"},
+    {"4.7 k" + kGreekOmega, Resistance, "4.7E3"},
+    {"4.7 k" + kOhmSign, Resistance, "4.7E3"},
+    {"470 pF", Capacitance, "470E-12"},
+    {"470pf", Capacitance, "470E-12"},
+    {"2 mA", Current, "2E-3"},
+    {"2ma", Current, "2E-3"},
+    {"10uH", Inductance, "10E-6"},
+    {"10uh", Inductance, "10E-6"},
+    {"10" + kMicro + "H", Inductance, "10E-6"},
+    {"10 " + kGreekMu + "H", Inductance, "10E-6"},
+    {"2 mV", Voltage, "2E-3"},
+    {"2kW", Power, "2E3"},
+    {"12 V", Voltage, "12"},
+    {"12V", Voltage, "12"},
+    {"12volts", Voltage, "12"},
+    {"12 Volt", Voltage, "12"},
+    {"1 A", Current, "1"},
+    {"1 amp", Current, "1"},
+    {"1 ampere", Current, "1"},
+    {"1 AMPERES", Current, "1"},
+    {"1W", Power, "1"},
+    {"1 Watt", Power, "1"},
+    {"1 watts", Power, "1"},
+    {"1 H", Inductance, "1"},
+    {"1 henry", Inductance, "1"},
+    {"1 henrys", Inductance, "1"},
+    {"1 Henries", Inductance, "1"},
+    {"1F", Capacitance, "1"},
+    {"1 farads", Capacitance, "1"},
+    {"1 " + kOhm, Resistance, "1"},
+    {"1 Ohm", Resistance, "1"},
+    // Spelled-out prefixes, alone or joined to a unit name.
+    {"1 tera", Power, "1E12"},
+    {"1 Giga", Power, "1E9"},
+    {"1 mega", Resistance, "1E6"},
+    {"4.7 kilo", Resistance, "4.7E3"},
+    {"3 milli", Current, "3E-3"},
+    {"10 MICRO", Inductance, "10E-6"},
+    {"4.7 nano", Capacitance, "4.7E-9"},
+    {"470 pico", Capacitance, "470E-12"},
+    {"1 femto", Capacitance, "1E-15"},
+    {"2 millivolts", Voltage, "2E-3"},
+    {"2milliamps", Current, "2E-3"},
+    {"10 microhenries", Inductance, "10E-6"},
+    {"470 picofarads", Capacitance, "470E-12"},
+    {"4.7 nanofarad", Capacitance, "4.7E-9"},
+    {"2 kilowatts", Power, "2E3"},
+    {"4.7 kilohms", Resistance, "4.7E3"},
+    {"1 megohm", Resistance, "1E6"},
+    {"1 Megaohms", Resistance, "1E6"},
+    // A prefix, then the unit as the next word.
+    {"4.7 k ohm", Resistance, "4.7E3"},
+    {"4.7 kilo ohms", Resistance, "4.7E3"},
+    {"4.7k ohm", Resistance, "4.7E3"},
+    {"470p F", Capacitance, "470E-12"},
+    // After an exponent: a unit, or a prefix as a word of its own; hex digits stay digits.
+    {"1e3V", Voltage, "1e3"},
+    {"4.7e3 k", Resistance, "4.7e6"},
+    {"1E$Af", Capacitance, "1E$AF"},
+    {"1E$A F", Capacitance, "1E$A"},
+    // Words after the value are discarded.
+    {"  2 mA 7 apples", Current, "2E-3"},
+    {"4.7k apples", Resistance, "4.7E3"},
+};
+
 // Every written form reads the bits of the same digits written with E.
 TEST(ReadEntry, WrittenFormsReadTheBitsOfTheSameDigitsWithAnExponent) {
-  struct Case {
-    std::string entry;
-    Quantity asked;
-    std::string withExponent;
-  };
-  const Case cases[] = {
-      // Prefix symbols, attached or a word of their own.
-      {"4.7k", Resistance, "4.7E3"},
-      {"4.7K", Resistance, "4.7E3"},
-      {"4.7 k", Resistance, "4.7E3"},
-      {"1T", Power, "1E12"},
-      {"1 G", Power, "1E9"},
-      {"1.5M", Resistance, "1.5E6"},
-      {"3m", Current, "3E-3"},
-      {"10u", Capacitance, "10E-6"},
-      {"10" + kMicro, Capacitance, "10E-6"},
-      {"10 " + kMicroSign, Capacitance, "10E-6"},
-      {"10" + kGreekMu, Capacitance, "10E-6"},
-      {"4.7n", Capacitance, "4.7E-9"},
-      {"470p", Capacitance, "470E-12"},
-      {"-1f", Capacitance, "-1E-15"},
-      {".1k", Resistance, ".1E3"},
-      {".000001T", Power, ".000001E12"},
-      {"0.3 p", Capacitance, "0.3E-12"},
-      {"12345678901234567890.123k", Resistance, "12345678901234567890.123E3"},
-      // RKM codes.
-      {"4k7", Resistance, "4.7E3"},
-      {"4K7", Resistance, "4.7E3"},
-      {"2R2", Resistance, "2.2"},
-      {"R47", Resistance, ".47"},
-      {"47R", Resistance, "47."},
-      {"4n7", Capacitance, "4.7E-9"},
-      {"1M5", Resistance, "1.5E6"},
-      {"-4k7", Resistance, "-4.7E3"},
-      {"+R47", Resistance, "+.47"},
-      {"4" + kMicro + "7", Capacitance, "4.7E-6"},
-      {"4k7ohm", Resistance, "4.7E3"},
-      {"4k7 " + kOhm, Resistance, "4.7E3"},
-      {"2R2 ohm", Resistance, "2.2"},
-      // Units, with and without a prefix.
-      {"4.7 kohm", Resistance, "4.7E3"},
-      {"4.7kohm", Resistance, "4.7E3"},
-      {"4.7 KOHMS", Resistance, "4.7E3"},
-      {"4.7k" + kOhm, Resistance, "4.7E3"},
-      {"4.7 k" + kGreekOmega, Resistance, "4.7E3"},
-      {"4.7 k" + kOhmSign, Resistance, "4.7E3"},
-      {"470 pF", Capacitance, "470E-12"},
-      {"470pf", Capacitance, "470E-12"},
-      {"2 mA", Current, "2E-3"},
-      {"2ma", Current, "2E-3"},
-      {"10uH", Inductance, "10E-6"},
-      {"10uh", Inductance, "10E-6"},
-      {"10" + kMicro + "H", Inductance, "10E-6"},
-      {"10 " + kGreekMu + "H", Inductance, "10E-6"},
-      {"2 mV", Voltage, "2E-3"},
-      {"2kW", Power, "2E3"},
-      {"12 V", Voltage, "12"},
-      {"12V", Voltage, "12"},
-      {"12volts", Voltage, "12"},
-      {"12 Volt", Voltage, "12"},
-      {"1 A", Current, "1"},
-      {"1 amp", Current, "1"},
-      {"1 AMPERES", Current, "1"},
-      {"1W", Power, "1"},
-      {"1 watts", Power, "1"},
-      {"1 H", Inductance, "1"},
-      {"1 henry", Inductance, "1"},
-      {"1 henrys", Inductance, "1"},
-      {"1 Henries", Inductance, "1"},
-      {"1F", Capacitance, "1"},
-      {"1 farads", Capacitance, "1"},
-      {"1 " + kOhm, Resistance, "1"},
-      {"1 Ohm", Resistance, "1"},
-      // Spelled-out prefixes, alone or joined to a unit name.
-      {"1 tera", Power, "1E12"},
-      {"1 Giga", Power, "1E9"},
-      {"1 mega", Resistance, "1E6"},
-      {"4.7 kilo", Resistance, "4.7E3"},
-      {"3 milli", Current, "3E-3"},
-      {"10 MICRO", Inductance, "10E-6"},
-      {"4.7 nano", Capacitance, "4.7E-9"},
-      {"470 pico", Capacitance, "470E-12"},
-      {"1 femto", Capacitance, "1E-15"},
-      {"2 millivolts", Voltage, "2E-3"},
-      {"2milliamps", Current, "2E-3"},
-      {"10 microhenries", Inductance, "10E-6"},
-      {"470 picofarads", Capacitance, "470E-12"},
-      {"4.7 nanofarad", Capacitance, "4.7E-9"},
-      {"2 kilowatts", Power, "2E3"},
-      {"4.7 kilohms", Resistance, "4.7E3"},
-      {"1 megohm", Resistance, "1E6"},
-      {"1 Megaohms", Resistance, "1E6"},
-      // A prefix, then the unit as the next word.
-      {"4.7 k ohm", Resistance, "4.7E3"},
-      {"4.7 kilo ohms", Resistance, "4.7E3"},
-      {"4.7k ohm", Resistance, "4.7E3"},
-      {"470p F", Capacitance, "470E-12"},
-      // After an exponent: a unit, or a prefix as a word of its own; hex digits stay digits.
-      {"1e3V", Voltage, "1e3"},
-      {"4.7e3 k", Resistance, "4.7e6"},
-      {"1E$Af", Capacitance, "1E$AF"},
-      {"1E$A F", Capacitance, "1E$A"},
-      // Words after the value are discarded.
-      {"  2 mA 7 apples", Current, "2E-3"},
-      {"4.7k apples", Resistance, "4.7E3"},
-  };
-  for (const Case& c : cases) {
+  for (const WrittenForm& c : kWrittenForms) {
     const EntryReading reading = ReadEntry(c.entry, c.asked);
     const NumberReading expected = ReadNumber(c.withExponent);
     ASSERT_EQ(expected.status, NumberReading::Status::Number) << c.withExponent;
     EXPECT_EQ(reading.status, Status::Number) << c.entry;
     EXPECT_EQ(reading.value.ToBits(), expected.value.ToBits()) << c.entry;
+  }
+}
+
+// The words of an entry after its number: what follows its last digit, split at spaces.
+std::vector<std::string_view> WordsAfterTheNumber(std::string_view entry) {
+  std::vector<std::string_view> words;
+  std::size_t at = entry.find_last_of("0123456789") + 1;
+  while (at < entry.size()) {
+    const std::size_t end = std::min(entry.find(' ', at), entry.size());
+    if (end > at) words.push_back(entry.substr(at, end - at));
+    at = end + 1;
+  }
+  return words;
+}
+
+bool Same(std::string_view a, std::string_view b, bool anyCase) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+  return anyCase ? std::ranges::equal(a, b, {}, lower, lower) : a == b;
+}
+
+// One row of a table of the units table, as the written forms must show it.
+struct UnitsRow {
+  std::string_view table;
+  std::string_view text;
+  bool anyCase;
+  bool unit;
+};
+
+std::vector<UnitsRow> UnitsRows() {
+  std::vector<UnitsRow> rows;
+  for (const Prefix& prefix : PrefixSymbols())
+    rows.push_back({"prefix symbol", prefix.text, false, false});
+  for (const Prefix& prefix : SpelledPrefixes())
+    rows.push_back({"spelled-out prefix", prefix.text, true, false});
+  for (const Unit& unit : UnitSymbols())
+    rows.push_back({"unit symbol", unit.text, false, true});
+  for (const Unit& unit : UnitNames())
+    rows.push_back({"unit name", unit.text, true, true});
+  return rows;
+}
+
+// Whether the word is the row's text; for a unit also after a prefix, as in "kohm".
+bool WordShows(std::string_view word, const UnitsRow& row, const std::vector<UnitsRow>& rows) {
+  if (Same(word, row.text, row.anyCase)) return true;
+  if (!row.unit) return false;
+  return std::ranges::any_of(rows, [&](const UnitsRow& prefix) {
+    return !prefix.unit && word.size() > prefix.text.size() &&
+           Same(word.substr(0, prefix.text.size()), prefix.text, prefix.anyCase) &&
+           Same(word.substr(prefix.text.size()), row.text, row.anyCase);
+  });
+}
+
+// A row added to the units table needs a written form above that reads it: alone after a
+// number, or for a unit after a prefix.
+TEST(ReadEntry, EveryRowOfTheUnitsTableHasAWrittenForm) {
+  const std::vector<UnitsRow> rows = UnitsRows();
+  for (const UnitsRow& row : rows) {
+    const bool shown = std::ranges::any_of(kWrittenForms, [&](const WrittenForm& form) {
+      return std::ranges::any_of(WordsAfterTheNumber(form.entry),
+                                 [&](std::string_view word) { return WordShows(word, row, rows); });
+    });
+    EXPECT_TRUE(shown) << "no written form reads the " << row.table << " "
+                       << testing::PrintToString(std::string(row.text))
+                       << ": give it a case in kWrittenForms";
   }
 }
 
