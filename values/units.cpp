@@ -63,7 +63,9 @@ constexpr auto kSpelledPrefixes = std::to_array<Prefix>({
     {"femto", -15},
 });
 
-// Ω is byte EAh in the console's code page; the Greek omega and the ohm sign in UTF-8.
+// Ω is byte EAh in the console's code page; the Greek omega and the ohm sign in UTF-8. A symbol
+// is found by the start of a word and the first row wins, so a symbol that starts with
+// another comes before it.
 constexpr auto kUnitSymbols = std::to_array<Unit>({
     {"V", Quantity::Voltage},
     {"A", Quantity::Current},
