@@ -159,11 +159,14 @@ std::vector<std::string_view> WordsAfterTheNumber(std::string_view entry) {
 }
 
 bool Same(std::string_view a, std::string_view b, bool anyCase) {
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+  const auto lower = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
   return anyCase ? std::ranges::equal(a, b, {}, lower, lower) : a == b;
 }
 
-// One row of a table of the units table, as the written forms must show it.
+// A row of one of the units table's tables: the text a written form must show, in any case or
+// in its own, and whether it is a unit, which may follow a prefix.
 struct UnitsRow {
   std::string_view table;
   std::string_view text;
