@@ -53,7 +53,7 @@ TEST(Commands, EveryCalculatorIsInOneFamilyAndEveryFamilyMemberHasARow) {
     if (row.calculator == nullptr) continue;
     EXPECT_EQ(families[row.calculator], 1)
         << "the calculator of " << row.name << " is in " << families[row.calculator]
-        << " families' lists (calculators/calculators.h): put it in its family's";
+        << " family lists: list it once, in its family's file in calculators/";
     families.erase(row.calculator);
   }
   for (const auto& [calculator, count] : families)

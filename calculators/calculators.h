@@ -31,7 +31,8 @@ extern const Calculator kFromPeak;
 extern const Calculator kResonanceFromLC;
 
 // Each family's descriptions, in menu order: every calculator of the command table is in one
-// family, and the family's test wants a case for each of its descriptions.
+// family, and the family's test wants a case for each of its descriptions. Only tests read
+// them; each list stays beside its descriptions so that a new one is listed where it is added.
 std::span<const Calculator* const> OhmsLawCalculators();
 std::span<const Calculator* const> PowerLawCalculators();
 std::span<const Calculator* const> SineWaveCalculators();
