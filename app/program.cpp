@@ -11,6 +11,13 @@
 namespace ixen {
 
 int RunProgram(Machine& machine) {
+  // In a window too small for the screen, nothing starts until it is large enough; F1, the
+  // exit key, ends the wait.
+  try {
+    if (!machine.WaitUntilLargeEnough(kKeyF1)) return 0;
+  } catch (const InputClosed&) {
+    return 1;
+  }
   Console console(machine);
   BindConsole(&console);
   // One application object for the whole run, in static storage, built and destroyed in place.

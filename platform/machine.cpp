@@ -16,14 +16,22 @@ KeyCode Machine::NextKey() {
 }
 
 InputEvent Machine::NextEvent() {
-  if (mouseQueue_.empty()) {
+  while (mouseQueue_.empty()) {
     InputEvent event = ReadInput();
     if (event.kind == InputEvent::Kind::Key && event.metaKey != 0) event.key = event.metaKey;
-    return event;
+    if (event.kind == InputEvent::Kind::Mouse || event.key != 0) return event;
   }
   InputEvent event{.kind = InputEvent::Kind::Mouse, .mouse = mouseQueue_.front()};
   mouseQueue_.pop_front();
   return event;
+}
+
+bool Machine::WaitUntilLargeEnough(KeyCode stop) {
+  while (screen_.Width() < kLeastWidth || screen_.Height() < kLeastHeight) {
+    const InputEvent event = ReadInput();
+    if (event.kind == InputEvent::Kind::Key && event.key == stop) return false;
+  }
+  return true;
 }
 
 void Machine::Resized(int width, int height) {

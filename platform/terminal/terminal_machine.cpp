@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <clocale>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -67,6 +68,38 @@ void UseRawInput() {
   tcsetattr(STDIN_FILENO, TCSANOW, &modes);
 }
 
+// Whether the terminal no longer reads raw: someone else set its modes while the program was
+// stopped without its knowledge (SIGSTOP).
+bool RawInputLost() {
+  termios modes{};
+  return tcgetattr(STDIN_FILENO, &modes) == 0 && (modes.c_lflag & (ICANON | ECHO)) != 0;
+}
+
+// The key the terminal's suspend character (VSUSP, Ctrl+Z as a rule) makes, where the modes
+// found give one that no other key shares; 0 otherwise.
+KeyCode SuspendKey(const termios& modes) {
+  const cc_t suspend = modes.c_cc[VSUSP];
+  if ((modes.c_lflag & ISIG) == 0 || suspend == _POSIX_VDISABLE || suspend >= 0x20 ||
+      suspend == '\033') {
+    return 0;
+  }
+  const KeyCode key = ControlKey(suspend);
+  const bool shared = key == kKeyEnter || key == kKeyBackspace || key == kKeyTab;
+  return shared ? 0 : key;
+}
+
+// GNU screen holds a lone Esc back until the next key while the mouse is tracked (it waits
+// to see whether a mouse report follows), so there the mouse is not asked for.
+bool UnderGnuScreen() {
+  const char* session = std::getenv("STY");
+  return session != nullptr && *session != '\0';
+}
+
+TerminalCapabilities WithMouse(TerminalCapabilities capabilities, bool mouse) {
+  capabilities.mouse = mouse;
+  return capabilities;
+}
+
 enum class Wake : std::uint8_t { Input, Signal, Quiet };
 
 // Waits for input, or a signal's notice, which comes first, up to the time (-1: however long
@@ -116,7 +149,6 @@ std::unique_ptr<TerminalMachine> TerminalMachine::Open() {
   const InputParser::Text text = TypedText();
   LoadTerminalType();
   const TerminalSize size = CurrentSize();
-  if (!LargeEnough(size)) throw std::runtime_error(TooSmallMessage(size));
   const int colours = tigetnum("colors");
   return std::unique_ptr<TerminalMachine>(new TerminalMachine(
       std::move(shellModes), text, colours, NoColourWanted(), size.width, size.height));
@@ -126,19 +158,25 @@ TerminalMachine::TerminalMachine(std::unique_ptr<termios> shellModes, const Inpu
                                  int colours, bool noColour, int width, int height)
     : Machine(width, height),
       shellModes_(std::move(shellModes)),
+      suspendKey_(SuspendKey(*shellModes_)),
       parser_(TerminfoKeyStrings(), text, EscapeWaitFor(std::getenv("ESCDELAY"))),
       depth_(DepthFor(colours, noColour)),
       mode_(ModeFor(colours, noColour)),
       linuxConsole_(OnLinuxConsole()),
-      writer_(TerminfoCapabilities(depth_, text.utf8)),
-      signals_(writer_.Leave()) {
+      writer_(WithMouse(TerminfoCapabilities(depth_, text.utf8), !UnderGnuScreen())),
+      signals_(writer_.Leave()),
+      tooSmall_(!LargeEnough({width, height})) {
   TakeTerminal();
+  if (!tooSmall_) return;
+  if (const auto asked = windowResize_.Ask({width, height})) Send(writer_.ResizeWindow(*asked));
+  Send(writer_.Notice(SmallWindowNotice({width, height})));
 }
 
 TerminalMachine::~TerminalMachine() {
   Show();
   Send(writer_.HomeCursor());
   GiveBackTerminal();
+  if (const auto old = windowResize_.GiveBack(CurrentSize())) Send(writer_.ResizeWindow(*old));
   del_curterm(cur_term);
 }
 
@@ -192,11 +230,19 @@ void TerminalMachine::Wait(unsigned milliseconds) {
 InputEvent TerminalMachine::ReadInput() {
   for (;;) {
     Show();
-    if (const auto event = parser_.Next()) return *event;
+    if (const auto event = parser_.Next()) {
+      if (!IsSuspendKey(*event)) return *event;
+      // Stops the program's whole process group, as the terminal does when it reads the
+      // character with signals on, so that a script around the program stops too and the
+      // shell takes the terminal back.
+      kill(0, SIGTSTP);
+      if (HandleSignals()) return {};
+      continue;
+    }
     if (std::exchange(readSinceWait_, false)) quietSince_ = std::chrono::steady_clock::now();
     const Wake wake = WaitForInput(signals_.NoticeFd(), MillisecondsLeft());
     if (wake == Wake::Signal) {
-      HandleSignals();
+      if (HandleSignals()) return {};
     } else if (wake == Wake::Input) {
       ReadMore();
     } else {
@@ -216,29 +262,44 @@ int TerminalMachine::MillisecondsLeft() const {
   return static_cast<int>(std::max(*deadline - Idle(), std::chrono::milliseconds(0)).count());
 }
 
-void TerminalMachine::HandleSignals() {
-  SignalGuard::Notices notices = signals_.TakeNotices();
+bool TerminalMachine::IsSuspendKey(const InputEvent& event) const {
+  return suspendKey_ != 0 && event.kind == InputEvent::Kind::Key && event.key == suspendKey_ &&
+         event.metaKey == 0;
+}
+
+bool TerminalMachine::HandleSignals() {
+  const SignalGuard::Notices notices = signals_.TakeNotices();
   if (notices.suspend != 0) {
     GiveBackTerminal();
     SignalGuard::Stop(notices.suspend);
     // The notice of the continue that woke the process is this one's.
-    notices = signals_.TakeNotices();
-    notices.resumed = true;
+    signals_.TakeNotices();
+    TakeTerminal();
+    return FollowSize();
   }
-  if (notices.resumed) TakeTerminal();
-  if (notices.resumed || notices.resized) FollowSize();
+  // A continue with no stop of the program's own before it (kill -CONT, a debugger) finds the
+  // terminal as the program left it, unless someone else has had it since.
+  if (notices.resumed && RawInputLost()) {
+    UseRawInput();
+    writer_.Invalidate();
+    changed_ = true;
+  }
+  return notices.resized && FollowSize();
 }
 
-void TerminalMachine::FollowSize() {
+bool TerminalMachine::FollowSize() {
   const TerminalSize size = CurrentSize();
+  windowResize_.Saw(size);
   writer_.Invalidate();
   changed_ = true;
   tooSmall_ = !LargeEnough(size);
   if (tooSmall_) {
     Send(writer_.Notice(SmallWindowNotice(size)));
-  } else {
-    Resized(size.width, size.height);
+    return false;
   }
+  const TerminalSize before{Screen().Width(), Screen().Height()};
+  Resized(size.width, size.height);
+  return size != before;
 }
 
 void TerminalMachine::ReadMore() {

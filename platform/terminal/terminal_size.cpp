@@ -47,10 +47,6 @@ std::optional<TerminalSize> KernelTerminalSize(int fd) {
   return TerminalSize{window.ws_col, window.ws_row};
 }
 
-std::string TooSmallMessage(TerminalSize size) {
-  return "the terminal is " + SizeText(size) + "; Ixen needs at least " + SizeText(kMinimumSize);
-}
-
 std::vector<NoticeLine> LayOutNotice(std::string_view text, TerminalSize size) {
   std::vector<std::string> lines = BreakLines(text, size.width);
   lines.resize(std::min(lines.size(), static_cast<std::size_t>(std::max(size.height, 0))));

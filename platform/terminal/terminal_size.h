@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/machine.h"
+
 namespace ixen {
 
 struct TerminalSize {
@@ -14,16 +16,12 @@ struct TerminalSize {
 };
 
 // The smallest terminal the screen fits on.
-inline constexpr TerminalSize kMinimumSize{80, 25};
+inline constexpr TerminalSize kMinimumSize{Machine::kLeastWidth, Machine::kLeastHeight};
 
 bool LargeEnough(TerminalSize size);
 
 // The size the kernel gives for the terminal on the descriptor; none when it gives no size.
 std::optional<TerminalSize> KernelTerminalSize(int fd);
-
-// Why the program does not start on a terminal of this size: "the terminal is 70x20; Ixen
-// needs at least 80x25".
-std::string TooSmallMessage(TerminalSize size);
 
 // One line of a notice, at a 1-based row and column.
 struct NoticeLine {
