@@ -22,6 +22,7 @@
 #include "platform/terminal/eight_bit_charset.h"
 #include "platform/terminal/key_strings.h"
 #include "platform/terminal/linux_console.h"
+#include "platform/terminal/terminal_modes.h"
 #include "platform/terminal/terminal_size.h"
 #include "platform/terminal/terminfo_capabilities.h"
 #include "platform/write_all.h"
@@ -54,38 +55,6 @@ bool NoColourWanted() {
 bool OnLinuxConsole() {
   const char* term = std::getenv("TERM");
   return term != nullptr && std::string_view(term).starts_with("linux");
-}
-
-// No echo, no line editing, no signal, flow-control or CR translation: every key arrives.
-void UseRawInput() {
-  termios modes{};
-  tcgetattr(STDIN_FILENO, &modes);
-  modes.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR |
-                                          ICRNL | IXON | IXOFF);
-  modes.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
-  modes.c_cc[VMIN] = 1;
-  modes.c_cc[VTIME] = 0;
-  tcsetattr(STDIN_FILENO, TCSANOW, &modes);
-}
-
-// Whether the terminal no longer reads raw: someone else set its modes while the program was
-// stopped without its knowledge (SIGSTOP).
-bool RawInputLost() {
-  termios modes{};
-  return tcgetattr(STDIN_FILENO, &modes) == 0 && (modes.c_lflag & (ICANON | ECHO)) != 0;
-}
-
-// The key the terminal's suspend character (VSUSP, Ctrl+Z as a rule) makes, where the modes
-// found give one that no other key shares; 0 otherwise.
-KeyCode SuspendKey(const termios& modes) {
-  const cc_t suspend = modes.c_cc[VSUSP];
-  if ((modes.c_lflag & ISIG) == 0 || suspend == _POSIX_VDISABLE || suspend >= 0x20 ||
-      suspend == '\033') {
-    return 0;
-  }
-  const KeyCode key = ControlKey(suspend);
-  const bool shared = key == kKeyEnter || key == kKeyBackspace || key == kKeyTab;
-  return shared ? 0 : key;
 }
 
 // GNU screen holds a lone Esc back until the next key while the mouse is tracked (it waits

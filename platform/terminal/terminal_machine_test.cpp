@@ -10,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,6 +102,69 @@ TEST(TerminalMachine, TakesTheRestThatCameWhileTheProgramWasBusy) {
     waitpid(child, nullptr, 0);
     close(reports[0]);
     close(busy[1]);
+  }
+}
+
+// Everything the child sends, until it has closed the terminal.
+std::string ReadToEnd(int master) {
+  std::string output;
+  const auto end = Clock::now() + kWaitTime;
+  while (Clock::now() < end) {
+    pollfd ready{.fd = master, .events = POLLIN, .revents = 0};
+    if (poll(&ready, 1, 100) <= 0) continue;
+    char bytes[4096];
+    const ssize_t count = read(master, bytes, sizeof bytes);
+    if (count <= 0) break;
+    output.append(bytes, static_cast<std::size_t>(count));
+  }
+  return output;
+}
+
+// A continue that no stop of the program's own came before (kill -CONT, a debugger) sends
+// nothing: the enter sequence again would save the user's Meta setting over the one saved at
+// start. A suspend gives the terminal back and takes it again, even where the stop itself is
+// discarded, as it is for a session leader.
+TEST(TerminalMachine, TakesTheTerminalAgainOnlyAfterGivingItBack) {
+  const struct {
+    std::vector<int> signals;
+    std::size_t enters;
+  } kCases[] = {
+      {{SIGCONT}, 1},
+      {{SIGCONT, SIGCONT}, 1},
+      {{SIGTSTP}, 2},
+  };
+  for (const auto& c : kCases) {
+    Pty pty(80, 25);
+    const pid_t child = pty.Start([] {
+      setenv("TERM", "xterm-256color", 1);
+      setenv("LC_ALL", "C.UTF-8", 1);
+      {
+        const auto machine = TerminalMachine::Open();
+        while (KeyChar(machine->NextEvent().key) != 'q') {
+        }
+      }
+      _exit(0);
+    });
+    std::string output;
+    const auto started = Clock::now() + kWaitTime;
+    while (output.find("\033[?2004h") == std::string::npos && Clock::now() < started) {
+      char bytes[4096];
+      const ssize_t count = read(pty.Master(), bytes, sizeof bytes);
+      if (count > 0) output.append(bytes, static_cast<std::size_t>(count));
+    }
+    for (const int signal : c.signals)
+      kill(child, signal);
+    poll(nullptr, 0, 200);
+    Put(pty.Master(), "q");
+    output += ReadToEnd(pty.Master());
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    std::size_t enters = 0;
+    for (std::size_t at = 0; (at = output.find("\033[?1036s", at)) != std::string::npos; ++at)
+      ++enters;
+    EXPECT_EQ(enters, c.enters) << strsignal(c.signals.front()) << ": "
+                                << testing::PrintToString(output);
   }
 }
 
