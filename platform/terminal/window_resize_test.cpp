@@ -53,6 +53,25 @@ TEST(WindowResize, GivesTheOldSizeBackOnlyWhenTheGrowthWasItsOwnAndStayed) {
   }
 }
 
+// A terminal that refuses the request leaves the window as it is: the user's resize to the
+// very size asked for, later, is no answer.
+TEST(WindowResize, ALateChangeToTheSizeAskedForIsTheUsers) {
+  const WindowResize::Clock::time_point start{};
+  const struct {
+    std::chrono::milliseconds after;
+    bool givesBack;
+  } kCases[] = {{std::chrono::milliseconds(30), true},
+                {WindowResize::kAnswerTime, true},
+                {WindowResize::kAnswerTime + std::chrono::milliseconds(1), false},
+                {std::chrono::seconds(20), false}};
+  for (const auto& c : kCases) {
+    WindowResize resize;
+    ASSERT_TRUE(resize.Ask({80, 24}, start));
+    resize.Saw({80, 25}, start + c.after);
+    EXPECT_EQ(resize.GiveBack({80, 25}).has_value(), c.givesBack) << c.after.count() << " ms";
+  }
+}
+
 TEST(WindowResize, WithoutARequestNothingIsGivenBack) {
   WindowResize resize;
   resize.Saw({80, 25});
