@@ -267,7 +267,7 @@ TEST(CommandLineTest, UsageListsTheCalculationsTheValuesAndTheExitStatusesInEigh
       "-s, --scientific",
       "-b, --batch [FILE]",
       "  0       after the quit command; every calculation gave numbers\n",
-      "  2       a wrong option, calculation or count of values\n",
+      "  2       a wrong option; without -b, an unknown calculation or a wrong\n",
       "  128+N   ended by signal N\n",
   };
   for (const std::string_view fragment : fragments)

@@ -14,7 +14,7 @@ mkdir "$scratch/bin"
 ln -s "$ixen" "$scratch/bin/ixen"
 PATH=$scratch/bin:$PATH
 source "$completion"
-expect "registered" "$(complete -p ixen)" "complete -F _ixen ixen"
+expect "registered" "$(complete -p ixen)" "complete -o filenames -F _ixen ixen"
 
 # offers WORD... : what the completion offers for the last word of the command line.
 offers() {
