@@ -54,8 +54,9 @@ run: configure
 
 # ctest's summary names the skipped tests; their reasons follow it.
 test: all
-	@status=0; ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) || status=$$?; \
-	  bash tools/skip_reasons.sh $(BUILD); exit $$status
+	@status=0; ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) \
+	  --output-junit $(abspath $(BUILD))/Testing/report.xml || status=$$?; \
+	  bash tools/skip_reasons.sh $(BUILD)/Testing/report.xml; exit $$status
 
 # The same tests on another Debian architecture, ARCH=arm64, armhf, i386 or ppc64el: a cross
 # build with cmake/$(ARCH).cmake in $(CROSS_BUILD)/, whose programs run under qemu-user; then
@@ -63,8 +64,9 @@ test: all
 test-cross: packages
 	$(call configure_once,$(CROSS_BUILD),-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/$(ARCH).cmake)
 	cmake --build $(CROSS_BUILD) -j $(JOBS)
-	@status=0; ctest --test-dir $(CROSS_BUILD) --output-on-failure -j $(JOBS) || status=$$?; \
-	  bash tools/skip_reasons.sh $(CROSS_BUILD); exit $$status
+	@status=0; ctest --test-dir $(CROSS_BUILD) --output-on-failure -j $(JOBS) \
+	  --output-junit $(abspath $(CROSS_BUILD))/Testing/report.xml || status=$$?; \
+	  bash tools/skip_reasons.sh $(CROSS_BUILD)/Testing/report.xml; exit $$status
 	cmake --build $(CROSS_BUILD) --target package
 
 # Ixen's speed, output and memory beside a minimal curses program's; writes bench/RESULTS.md.
@@ -75,8 +77,9 @@ bench: all
 sanitize: packages
 	$(call configure_once,$(SANITIZE_BUILD),-DIXEN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	@status=0; ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) || status=$$?; \
-	  bash tools/skip_reasons.sh $(SANITIZE_BUILD); exit $$status
+	@status=0; ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) \
+	  --output-junit $(abspath $(SANITIZE_BUILD))/Testing/report.xml || status=$$?; \
+	  bash tools/skip_reasons.sh $(SANITIZE_BUILD)/Testing/report.xml; exit $$status
 
 # The fuzzers, built with clang (the project's clang build), each run for FUZZ_SECONDS.
 fuzz: packages
