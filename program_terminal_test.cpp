@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "app/program.h"
-#include "platform/terminal/terminal_machine.h"
+#include "terminal/terminal_machine.h"
 #include "tests/support/pty.h"
 #include "tests/support/vt_screen.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/memory_machine.h"
+#include "tests/support/memory_machine.h"
 
 namespace ixen {
 namespace {
