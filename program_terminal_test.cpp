@@ -116,6 +116,7 @@ class Session {
     return {};
   }
   void Continue() { ASSERT_EQ(write(commands_[1], "c", 1), 1); }
+  void Terminate() const { kill(job_, SIGTERM); }
 
   const std::string& Output() const { return output_; }
   const VtScreen& Screen() const { return *screen_; }
@@ -206,16 +207,19 @@ constexpr std::string_view kAskedToGrow = "\033[8;25;80t";
 constexpr std::string_view kAskedBack = "\033[8;24;80t";
 
 // Started at 80x24 the program shows the notice and asks the window once for 80x25; the
-// start-up screen comes once the window has it. At F1 the window is asked for its old size
-// again, unless the user has resized it since.
+// start-up screen comes once the window has it. At F1, or when SIGTERM ends it, the window is
+// asked for its old size again, unless the user has resized it since.
 TEST(ProgramOnTerminal, StartsInASmallWindowOnceItIsLargeEnough) {
   const struct {
     const char* name;
     std::vector<std::pair<int, int>> resizes;
+    bool terminated;  // ended by SIGTERM, not by F1
     bool givesBack;
   } kCases[] = {
-      {"grown as asked", {{80, 25}}, true},
-      {"grown, then resized by the user", {{80, 25}, {100, 30}}, false},
+      {"grown as asked", {{80, 25}}, false, true},
+      {"grown, then SIGTERM", {{80, 25}}, true, true},
+      {"grown, then resized by the user", {{80, 25}, {100, 30}}, false, false},
+      {"grown, resized by the user, then SIGTERM", {{80, 25}, {100, 30}}, true, false},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -228,10 +232,14 @@ TEST(ProgramOnTerminal, StartsInASmallWindowOnceItIsLargeEnough) {
       ASSERT_TRUE(session.WaitFor(kStartScreen));
       EXPECT_TRUE(session.Shows("Ixen 2.15"));
     }
-    session.Type(kF1);
+    if (c.terminated) {
+      session.Terminate();
+    } else {
+      session.Type(kF1);
+    }
     const Report end = session.NextReport();
     EXPECT_EQ(end.kind, 'E');
-    EXPECT_EQ(end.value, 0);
+    EXPECT_EQ(end.value, c.terminated ? 128 + SIGTERM : 0);
     EXPECT_EQ(Times(session.Output(), kAskedBack), c.givesBack ? 1u : 0u);
     EXPECT_EQ(Times(session.Output(), kAskedToGrow), 0u);
   }

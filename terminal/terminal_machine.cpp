@@ -270,6 +270,9 @@ bool TerminalMachine::HandleSignals() {
 bool TerminalMachine::FollowSize() {
   const TerminalSize size = CurrentSize();
   windowResize_.Saw(size);
+  // A signal that ends the program gives the old size back too, while that is due at exit.
+  const auto old = windowResize_.GiveBack(size);
+  signals_.SetLeave(writer_.Leave() + (old ? writer_.ResizeWindow(*old) : std::string()));
   writer_.Invalidate();
   changed_ = true;
   tooSmall_ = !LargeEnough(size);
