@@ -12,6 +12,9 @@ source "$(dirname "$0")/../checks.sh"
 ixen=$1
 screens=$TMUX_WORK/screens
 mkdir -m 700 "$screens"
+# screen's defaults but one: when its terminal goes (tmux_stop), screen ends with the program
+# rather than detaching and running on.
+echo 'autodetach off' >"$TMUX_WORK/screenrc"
 prompt='Input the current in amps:'
 
 # The entry is empty again: the prompt with nothing after it.
@@ -21,7 +24,8 @@ _cleared() {
   [[ $row == *"$prompt" ]]
 }
 
-tmux_start 80 25 "SCREENDIR=$(printf %q "$screens") screen -c /dev/null $(printf %q "$ixen")"
+tmux_start 80 25 "SCREENDIR=$(printf %q "$screens") screen -c $(printf %q "$TMUX_WORK/screenrc") \
+$(printf %q "$ixen")"
 tmux_wait_text 'F1 Exit' || exit 1
 expect "the mouse asked for under screen" \
   "$(tmux_value '#{mouse_any_flag}#{mouse_button_flag}#{mouse_sgr_flag}')" 000
