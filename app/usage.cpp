@@ -65,7 +65,7 @@ constexpr std::string_view kEnd =
     "  1       it cannot start (no terminal, or one of an unknown type), or the\n"
     "          terminal went away; a value or a line could not be read, a result\n"
     "          is a fault, or the output could not be written; in a batch, also\n"
-    "          a line with an unknown calculation or a wrong count of values\n"
+    "          a line with an unknown calculation or too many or too few values\n"
     "  2       a wrong option; without -b, an unknown calculation or a wrong\n"
     "          count of values\n"
     "  128+N   ended by signal N\n"
