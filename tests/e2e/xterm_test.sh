@@ -57,12 +57,12 @@ _gone() {
   return 0
 }
 
-# Ends the program and the terminal, each by the number it was started with, and waits until
-# they are gone (what runs inside the terminal ends with its hang-up); stop_all the X server
-# too.
+# Ends the program, script(1) and the terminal, each by the number it was started with, and
+# waits until they are gone; stop_all the X server too.
 stop_terminal() {
   local pids=()
   [[ -s $work/pid ]] && pids+=("$(cat "$work/pid")")
+  [[ -s $work/script.pid ]] && pids+=("$(cat "$work/script.pid")")
   [[ -n $terminal_pid ]] && pids+=("$terminal_pid")
   ((${#pids[@]})) || return 0
   kill "${pids[@]}" 2>/dev/null
@@ -108,6 +108,7 @@ fi
 # wrapper that records its process number and status; afterwards the terminal's size, as
 # "ROWS COLUMNS", written again and again until the terminal has gone.
 cat >"$work/run.sh" <<EOF
+echo \$\$ >'$work/script.pid'
 exec script -q -f -c "perl '$run_status' '$work' keep-hup '$ixen'; \
 while stty size >'$work/size.new'; do mv '$work/size.new' '$work/size'; sleep 0.1; done" \
 '$work/log'
@@ -118,7 +119,7 @@ EOF
 # and gives the window the keyboard's focus.
 start_terminal() {
   stop_terminal
-  rm -f "$work/log" "$work/pid" "$work/status" "$work/size" "$work/screen"
+  rm -f "$work/log" "$work/pid" "$work/script.pid" "$work/status" "$work/size" "$work/screen"
   window=''
   # Nothing of the user's: no resource files from the home folder or the environment, and
   # not the terminal the test was started from (its own session, input from /dev/null).
