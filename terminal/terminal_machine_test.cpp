@@ -105,13 +105,13 @@ TEST(TerminalMachine, TakesTheRestThatCameWhileTheProgramWasBusy) {
   }
 }
 
-// Everything the child sends, until it has closed the terminal.
-std::string ReadToEnd(int master) {
+// What the child sends until it has sent nothing for `quiet`, or has closed the terminal.
+std::string ReadUntilQuiet(int master, std::chrono::milliseconds quiet) {
   std::string output;
   const auto end = Clock::now() + kWaitTime;
   while (Clock::now() < end) {
     pollfd ready{.fd = master, .events = POLLIN, .revents = 0};
-    if (poll(&ready, 1, 100) <= 0) continue;
+    if (poll(&ready, 1, static_cast<int>(quiet.count())) <= 0) break;
     char bytes[4096];
     const ssize_t count = read(master, bytes, sizeof bytes);
     if (count <= 0) break;
@@ -125,13 +125,14 @@ std::string ReadToEnd(int master) {
 // start. A suspend gives the terminal back and takes it again, even where the stop itself is
 // discarded, as it is for a session leader.
 TEST(TerminalMachine, TakesTheTerminalAgainOnlyAfterGivingItBack) {
+  constexpr auto kQuiet = std::chrono::milliseconds(300);
   const struct {
     std::vector<int> signals;
-    std::size_t enters;
+    bool sends;
   } kCases[] = {
-      {{SIGCONT}, 1},
-      {{SIGCONT, SIGCONT}, 1},
-      {{SIGTSTP}, 2},
+      {{SIGCONT}, false},
+      {{SIGCONT, SIGCONT}, false},
+      {{SIGTSTP}, true},
   };
   for (const auto& c : kCases) {
     Pty pty(80, 25);
@@ -145,26 +146,23 @@ TEST(TerminalMachine, TakesTheTerminalAgainOnlyAfterGivingItBack) {
       }
       _exit(0);
     });
-    std::string output;
-    const auto started = Clock::now() + kWaitTime;
-    while (output.find("\033[?2004h") == std::string::npos && Clock::now() < started) {
-      char bytes[4096];
-      const ssize_t count = read(pty.Master(), bytes, sizeof bytes);
-      if (count > 0) output.append(bytes, static_cast<std::size_t>(count));
-    }
+    const std::string started = ReadUntilQuiet(pty.Master(), kQuiet);
+    ASSERT_NE(started.find("\033[?1036s"), std::string::npos) << "not started";
     for (const int signal : c.signals)
       kill(child, signal);
-    poll(nullptr, 0, 200);
+    const std::string after = ReadUntilQuiet(pty.Master(), kQuiet);
     Put(pty.Master(), "q");
-    output += ReadToEnd(pty.Master());
+    ReadUntilQuiet(pty.Master(), kQuiet);
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    std::size_t enters = 0;
-    for (std::size_t at = 0; (at = output.find("\033[?1036s", at)) != std::string::npos; ++at)
-      ++enters;
-    EXPECT_EQ(enters, c.enters) << strsignal(c.signals.front()) << ": "
-                                << testing::PrintToString(output);
+    const std::string_view name = strsignal(c.signals.front());
+    if (c.sends) {
+      EXPECT_NE(after.find("\033[?1036r"), std::string::npos) << name << ": given back";
+      EXPECT_NE(after.find("\033[?1036s"), std::string::npos) << name << ": taken again";
+    } else {
+      EXPECT_EQ(after, "") << name;
+    }
   }
 }
 
