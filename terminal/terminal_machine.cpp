@@ -66,20 +66,23 @@ bool NoColourWanted() {
   return value != nullptr && *value != '\0';
 }
 
-bool OnLinuxConsole() {
+bool TermStartsWith(std::string_view name) {
   const char* term = std::getenv("TERM");
-  return term != nullptr && std::string_view(term).starts_with("linux");
+  return term != nullptr && std::string_view(term).starts_with(name);
 }
 
-// GNU screen holds a lone Esc back until the next key while the mouse is tracked (it waits
-// to see whether a mouse report follows), so there the mouse is not asked for.
-bool UnderGnuScreen() {
+bool OnLinuxConsole() {
+  return TermStartsWith("linux");
+}
+
+// What no description says: GNU screen holds a lone Esc back until the next key while the
+// mouse is tracked (it waits to see whether a mouse report follows), so there the mouse is
+// not asked for; and Eterm makes its window two rows shorter than any size asked for, so it
+// is asked for none.
+TerminalCapabilities ForThisTerminal(TerminalCapabilities capabilities) {
   const char* session = std::getenv("STY");
-  return session != nullptr && *session != '\0';
-}
-
-TerminalCapabilities WithMouse(TerminalCapabilities capabilities, bool mouse) {
-  capabilities.mouse = mouse;
+  capabilities.mouse = session == nullptr || *session == '\0';
+  capabilities.windowResize = !TermStartsWith("Eterm");
   return capabilities;
 }
 
@@ -147,8 +150,7 @@ TerminalMachine::TerminalMachine(std::unique_ptr<termios> shellModes, const Inpu
       mode_(ModeFor(colours, noColour)),
       linuxConsole_(OnLinuxConsole()),
       // UTF-8 goes out only in a UTF-8 locale, whatever is read.
-      writer_(WithMouse(TerminfoCapabilities(depth_, text.utf8 && !text.eightBitElse),
-                        !UnderGnuScreen())),
+      writer_(ForThisTerminal(TerminfoCapabilities(depth_, text.utf8 && !text.eightBitElse))),
       signals_(writer_.Leave()),
       tooSmall_(!LargeEnough({width, height})) {
   TakeTerminal();

@@ -109,7 +109,7 @@ std::string TerminalWriter::SetCursorVisible(bool visible) {
 }
 
 std::string TerminalWriter::ResizeWindow(TerminalSize size) const {
-  if (!capabilities_.xtermModes) return {};
+  if (!capabilities_.xtermModes || !capabilities_.windowResize) return {};
   return "\033[8;" + std::to_string(size.height) + ";" + std::to_string(size.width) + "t";
 }
 

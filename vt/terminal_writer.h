@@ -43,8 +43,10 @@ struct TerminalCapabilities {
   // The terminal takes xterm's private modes: mouse tracking with SGR reports, and Meta sent
   // as Esc before the key rather than as the eighth bit; and its window-size request.
   bool xtermModes = false;
-  // Whether mouse tracking is asked for, where the terminal takes xterm's modes.
+  // Whether mouse tracking and window sizes are asked for, where the terminal takes xterm's
+  // modes.
   bool mouse = true;
+  bool windowResize = true;
   ColourDepth depth = ColourDepth::Sixteen;
   // Whether glyphs may go out as UTF-8; otherwise ASCII and the line-drawing set.
   bool utf8 = true;

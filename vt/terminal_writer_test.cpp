@@ -207,6 +207,9 @@ TEST(TerminalWriter, AsksForAWindowSizeOnlyWhereTheTerminalTakesXtermsRequest) {
   TerminalCapabilities plain = Xterm();
   plain.xtermModes = false;
   EXPECT_EQ(TerminalWriter(plain).ResizeWindow({80, 25}), "");
+  TerminalCapabilities eterm = Xterm();
+  eterm.windowResize = false;
+  EXPECT_EQ(TerminalWriter(eterm).ResizeWindow({80, 25}), "");
 }
 
 // Where the terminal shows its cursor, every update leaves it at the screen's cursor, the
