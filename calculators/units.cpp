@@ -19,6 +19,7 @@ constexpr auto kQuantityNames = std::to_array<QuantityNames>({
     {"a power", "watts"},
     {"an inductance", "henries"},
     {"a capacitance", "farads"},
+    {"a frequency", "hertz"},
 });
 
 struct Prefix {
@@ -67,6 +68,7 @@ constexpr auto kUnitSymbols = std::to_array<Unit>({
     {"W", Quantity::Power},
     {"H", Quantity::Inductance},
     {"F", Quantity::Capacitance},
+    {"Hz", Quantity::Frequency},
     {"\xEA", Quantity::Resistance},
     {"\xCE\xA9", Quantity::Resistance},
     {"\xE2\x84\xA6", Quantity::Resistance},
@@ -89,6 +91,7 @@ constexpr auto kUnitNames = std::to_array<Unit>({
     {"henries", Quantity::Inductance},
     {"farad", Quantity::Capacitance},
     {"farads", Quantity::Capacitance},
+    {"hertz", Quantity::Frequency},
 });
 
 // Spelled-out prefixes that merge their last vowel with "ohm".
@@ -149,6 +152,23 @@ std::string_view QuantityNoun(Quantity quantity) {
 
 std::string_view UnitName(Quantity quantity) {
   return kQuantityNames[static_cast<std::size_t>(quantity)].unit;
+}
+
+std::string_view PrefixLetter(int exponent) {
+  const auto found = std::ranges::find(kPrefixSymbols, exponent, &Prefix::exponent);
+  return found == kPrefixSymbols.end() ? "" : found->text;
+}
+
+std::string PrefixedUnitName(int exponent, Quantity quantity) {
+  const std::string_view unit = UnitName(quantity);
+  const auto merged = std::ranges::find_if(kMergedOhms, [&](const Prefix& prefix) {
+    return quantity == Quantity::Resistance && prefix.exponent == exponent &&
+           prefix.text.ends_with(unit.substr(1));
+  });
+  if (merged != kMergedOhms.end()) return std::string(merged->text);
+  const auto prefix = std::ranges::find(kSpelledPrefixes, exponent, &Prefix::exponent);
+  return (prefix == kSpelledPrefixes.end() ? std::string() : std::string(prefix->text)) +
+         std::string(unit);
 }
 
 std::optional<PrefixSymbol> PrefixSymbolAt(std::string_view text) {

@@ -3,18 +3,34 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace ixen {
 
 // What an entry measures. Each prompt asks for one quantity; an entry whose unit names another
 // one is refused.
-enum class Quantity : std::uint8_t { Current, Voltage, Resistance, Power, Inductance, Capacitance };
+enum class Quantity : std::uint8_t {
+  Current,
+  Voltage,
+  Resistance,
+  Power,
+  Inductance,
+  Capacitance,
+  Frequency
+};
 
 // The quantity as messages name it: "a current", "an inductance".
 std::string_view QuantityNoun(Quantity quantity);
 // Its unit as messages name it: "amps", "henries".
 std::string_view UnitName(Quantity quantity);
+
+// The prefix of a power of ten from 10^-15 to 10^12 that is a multiple of 3, in ASCII ("n",
+// "u", "k"); "" for 10^0.
+std::string_view PrefixLetter(int exponent);
+// The unit's name with the name of that prefix, as the reader reads it: "nanoamps", "kilohms",
+// "megohms"; the unit's name alone for 10^0.
+std::string PrefixedUnitName(int exponent, Quantity quantity);
 
 // A prefix symbol at the start of a text: its power of ten and its length in bytes.
 struct PrefixSymbol {
