@@ -10,10 +10,12 @@
 namespace ixen {
 
 // How results are written: each line as the page writes it, or only the numbers of one
-// calculation on one line; each number as on the page, or with all 18 digits.
+// calculation on one line; each number as on the page, with all 18 digits, or in engineering
+// form (330.000000 nanoamps, terse 330.000000n).
 struct ResultStyle {
   bool terse = false;
   bool scientific = false;
+  bool engineering = false;
 };
 
 // One calculation named on the command line or on a line of a batch, from its words to the

@@ -14,9 +14,9 @@
 namespace ixen {
 namespace {
 
-constexpr std::string_view kUsageStart = "Usage: ixen\n";
+constexpr std::string_view kUsageStart = "Usage: ixen [-e]\n";
 const std::string kWrongUse =
-    "Usage: ixen [-t] [-s] CALCULATION VALUE...  or  ixen [-t] [-s] -b [FILE]\n"
+    "Usage: ixen [-t] [-s|-e] CALCULATION VALUE...  or  ixen [-t] [-s|-e] -b [FILE]\n"
     "Try 'ixen --help'.\n";
 
 struct Outcome {
@@ -87,6 +87,12 @@ TEST(CommandLineTest, AnswersHelpAndVersionAndRefusesWhatItDoesNotKnow) {
       {{"--help", "extra"}, "", "ixen: unexpected argument 'extra'\n" + kWrongUse, 2},
       {{"--batch", "file", "extra"}, "", "ixen: unexpected argument 'extra'\n" + kWrongUse, 2},
       {{"-t"}, "", "ixen: no calculation given\n" + kWrongUse, 2},
+      {{"-e", "-t"}, "", "ixen: no calculation given\n" + kWrongUse, 2},
+      {{"-es", "ac-rms", "1"}, "", "ixen: -s and -e cannot be used together\n" + kWrongUse, 2},
+      {{"--scientific", "-b", "--engineering"},
+       "",
+       "ixen: -s and -e cannot be used together\n" + kWrongUse,
+       2},
       {{"--"}, "", "ixen: no calculation given\n" + kWrongUse, 2},
       {{"version"}, "", "ixen: unknown calculation 'version'\n" + kWrongUse, 2},
       {{""}, "", "ixen: unknown calculation ''\n" + kWrongUse, 2},
@@ -101,6 +107,19 @@ TEST(CommandLineTest, AnswersHelpAndVersionAndRefusesWhatItDoesNotKnow) {
        "ixen: ac-rms asks for 1 value, a voltage in volts; more given\n" + kWrongUse,
        2},
   });
+}
+
+// Without arguments, or with -e alone, Ixen is the full-screen calculator.
+TEST(CommandLineTest, LeavesTheFullScreenCalculatorToNoArgumentsOrEngineeringAlone) {
+  using Arguments = std::vector<std::string_view>;
+  EXPECT_EQ(FullScreenOptions(Arguments{}).value().engineering, false);
+  EXPECT_EQ(FullScreenOptions(Arguments{"-e"}).value().engineering, true);
+  EXPECT_EQ(FullScreenOptions(Arguments{"--engineering"}).value().engineering, true);
+  for (const Arguments& arguments :
+       {Arguments{"-t"}, Arguments{"-e", "-t"}, Arguments{"-et"}, Arguments{"-e", "--help"},
+        Arguments{"--engineering=yes"}, Arguments{"-e", "ac-rms", "1"}}) {
+    EXPECT_FALSE(FullScreenOptions(arguments).has_value()) << Described(arguments);
+  }
 }
 
 TEST(CommandLineTest, WritesTheResultLinesAsThePageDoes) {

@@ -4,8 +4,13 @@
 
 namespace ixen {
 
+struct ProgramOptions {
+  // The pages write their results in engineering form (-e).
+  bool engineering = false;
+};
+
 // Runs Ixen on the machine: the console, the application, the start-up screen, the run loop
 // until the quit command, then the application's shutdown. Returns the exit code.
-int RunProgram(Machine& machine);
+int RunProgram(Machine& machine, ProgramOptions options = {});
 
 }  // namespace ixen

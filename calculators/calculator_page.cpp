@@ -12,6 +12,8 @@ constexpr std::uint8_t kNoteColour = kYellow;
 constexpr std::uint8_t kEntryColour = kLightGrey;
 constexpr std::uint8_t kFaultColour = kLightRed;
 
+bool engineeringResults = false;
+
 void WriteResultLine(const ResultLine& line) {
   Console& console = TheConsole();
   console.Write(line.label);
@@ -27,6 +29,10 @@ void WriteResultLine(const ResultLine& line) {
 }
 
 }  // namespace
+
+void SetEngineeringResults(bool engineering) {
+  engineeringResults = engineering;
+}
 
 void WriteEntryNote(std::string_view note) {
   Console& console = TheConsole();

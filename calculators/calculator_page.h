@@ -34,6 +34,10 @@ void WriteEntryNote(std::string_view note);
 void WriteResults(const Results& results);
 void WriteClosing(const Closing& closing);
 
+// Whether the pages write their results in engineering form from now on (ixen -e), or in the
+// fixed field.
+void SetEngineeringResults(bool engineering);
+
 // Reads the calculation's entries with their prompts, in order, and computes its results.
 Results PromptAndCompute(const Calculation& calculation);
 

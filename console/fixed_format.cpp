@@ -129,7 +129,7 @@ std::string FormatFixed(Extended value, int width, int decimals) {
   return RightAligned(FixedText(number, negative, decimals), width);
 }
 
-std::optional<EngineeringNumber> FormatEngineering(Extended value, int decimals) {
+std::optional<EngineeringNumber> FormatEngineering(Extended value, int width, int decimals) {
   if (!IsFinite(value)) return std::nullopt;
   DigitString number = ToDigitString(value);
   if (number.count == 0) return std::nullopt;
@@ -142,7 +142,8 @@ std::optional<EngineeringNumber> FormatEngineering(Extended value, int decimals)
     prefix += 3;
   }
   if (prefix < kLowestPrefix || prefix > kHighestPrefix) return std::nullopt;
-  return EngineeringNumber{RoundedFixedText(number, value.SignBit(), decimals), prefix};
+  return EngineeringNumber{RightAligned(RoundedFixedText(number, value.SignBit(), decimals), width),
+                           prefix};
 }
 
 std::string FormatScientific(Extended value) {
