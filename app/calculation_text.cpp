@@ -3,6 +3,7 @@
 #include "app/commands.h"
 #include "app/visible_text.h"
 #include "calculators/checked_math.h"
+#include "calculators/engineering_result.h"
 #include "calculators/entry_reader.h"
 #include "console/fixed_format.h"
 
@@ -140,6 +141,7 @@ void CalculationText::AppendResults(const Results& results, std::string& text) {
     for (const ResultLine& result : results.Lines()) {
       line.Add(" ");
       line.Add(NumberText(result));
+      line.Add(letter_);
     }
     text += '\n';
     return;
@@ -148,15 +150,27 @@ void CalculationText::AppendResults(const Results& results, std::string& text) {
     CollapsedText line(text);
     line.Add(result.label);
     line.Add(NumberText(result));
-    if (result.result.fault == Fault::None) line.Add(result.unit);
+    line.Add(unit_);
     text += '\n';
   }
 }
 
 std::string_view CalculationText::NumberText(const ResultLine& line) {
-  if (line.result.fault != Fault::None) return FaultText(line.result.fault);
-  number_ = style_.scientific ? FormatScientific(line.result.value)
-                              : FormatFixed(line.result.value, 0, line.decimals);
+  letter_ = {};
+  unit_ = line.result.fault == Fault::None ? line.unit : std::string_view();
+  if (style_.engineering) {
+    EngineeringResult written =
+        FormatEngineeringResult(line.result, 0, line.decimals, line.quantity);
+    number_ = std::move(written.number);
+    engineeringUnit_ = std::move(written.unit);
+    letter_ = written.letter;
+    unit_ = engineeringUnit_;
+  } else if (line.result.fault != Fault::None) {
+    return FaultText(line.result.fault);
+  } else {
+    number_ = style_.scientific ? FormatScientific(line.result.value)
+                                : FormatFixed(line.result.value, 0, line.decimals);
+  }
   return number_;
 }
 

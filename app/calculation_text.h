@@ -39,13 +39,18 @@ class CalculationText {
   // The values after the name; false when there are more than any calculation takes.
   bool GatherValues(std::span<const std::string_view> words);
   void AppendResults(const Results& results, std::string& text);
-  // The result as the page writes it in its field, without the spaces before it.
+  // The result as the page writes it in its field, without the spaces before it; sets the
+  // unit text that follows it on a line and the prefix letter that follows it in the terse
+  // form.
   std::string_view NumberText(const ResultLine& line);
 
   ResultStyle style_;
   std::array<std::string, kMaxInputs> values_;
   std::size_t valueCount_ = 0;
   std::string number_;
+  std::string engineeringUnit_;
+  std::string_view unit_;
+  std::string_view letter_;
 };
 
 }  // namespace ixen

@@ -7,7 +7,8 @@ Results Calculation::Compute(std::span<const Extended> entries) const {
   Checked previous = Extended{};
   for (const ResultRule& rule : std::span(rules.data(), ruleCount)) {
     previous = rule.formula(entries, previous);
-    results.lines[results.count++] = {rule.label, previous, rule.decimals, rule.unit};
+    results.lines[results.count++] = {rule.label, previous, rule.decimals, rule.unit,
+                                      rule.quantity};
   }
   return results;
 }

@@ -26,6 +26,8 @@ struct ResultLine {
   Checked result = Extended{};
   int decimals = 0;
   std::string_view unit;
+  // The result's quantity, whose unit the engineering form writes on every line.
+  Quantity quantity = Quantity::Current;
 };
 
 struct Results {
@@ -41,6 +43,7 @@ struct ResultRule {
   Checked (*formula)(std::span<const Extended> entries, const Checked& previous);
   int decimals;
   std::string_view unit;
+  Quantity quantity;
 };
 
 // What a calculator asks for and computes, apart from its page: the page and the command line

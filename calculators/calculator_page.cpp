@@ -1,6 +1,7 @@
 #include "calculators/calculator_page.h"
 
 #include "calculators/checked_math.h"
+#include "calculators/engineering_result.h"
 #include "calculators/entry.h"
 #include "console/console.h"
 #include "screen/page_frame.h"
@@ -17,6 +18,13 @@ bool engineeringResults = false;
 void WriteResultLine(const ResultLine& line) {
   Console& console = TheConsole();
   console.Write(line.label);
+  if (line.result.fault == Fault::None && engineeringResults) {
+    const EngineeringResult written =
+        FormatEngineeringResult(line.result, kFieldWidth, line.decimals, line.quantity);
+    console.Write(written.number);
+    console.WriteLine(written.unit);
+    return;
+  }
   if (line.result.fault == Fault::None) {
     WriteFixed(line.result.value, line.decimals);
     console.WriteLine(line.unit);

@@ -19,6 +19,9 @@ Extended PromptForValue(std::string_view prompt, Quantity quantity);
 // in volts, not in amps. Please type it again."
 std::string EntryComplaint(const EntryReading& reading, Quantity asked);
 
+// The width of a result's field on the page.
+inline constexpr int kFieldWidth = 19;
+
 // Writes the value at the cursor in fixed-point notation with the given count of decimals,
 // right-aligned in a field of 19 characters; no line end.
 void WriteFixed(Extended value, int decimals);

@@ -187,11 +187,8 @@ TEST(ReadEntry, TypedIsTheNumberWithTheWordsOfItsPrefixAndUnit) {
     std::string typed;
   };
   const Case cases[] = {
-      {"  2 mV  more", "2 mV"},
-      {"4.7 k V", "4.7 k V"},
-      {"12   volts", "12   volts"},
-      {"2kV\r\n", "2kV"},
-      {"  \r\n", ""},
+      {"  2 mV  more", "2 mV"}, {"4.7 k V", "4.7 k V"}, {"12   volts", "12   volts"},
+      {"2kV\r\n", "2kV"},       {"  \r\n", ""},
   };
   for (const Case& c : cases)
     EXPECT_EQ(ReadEntry(c.entry, Current).typed, c.typed) << c.entry;

@@ -36,7 +36,8 @@ constexpr Calculation kResonanceFromLC{
     .inputs = {Input{"    Input the Inductor value in henries.  L =  ", Quantity::Inductance},
                Input{"    Input the Capacitor value in Farads.  C =  ", Quantity::Capacitance}},
     .inputCount = 2,
-    .rules = {ResultRule{"    The resonant frequency is ", ResonantFrequency, 8, {}}},
+    .rules = {ResultRule{
+        "    The resonant frequency is ", ResonantFrequency, 8, {}, Quantity::Frequency}},
     .ruleCount = 1,
 };
 

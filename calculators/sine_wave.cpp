@@ -51,28 +51,37 @@ constexpr Calculation kFromPeakToPeak = SineWaveCalculation(
     {kPeakLabel,
      [](auto entries, const Checked&) { return Divide(entries[0], Extended{2}); },
      kFirstDecimals,
-     {}},
-    {kRmsLabel, [](auto, const Checked& peak) { return Multiply(RmsFactor(), peak); }, 8, {}});
+     {},
+     Quantity::Voltage},
+    {kRmsLabel,
+     [](auto, const Checked& peak) { return Multiply(RmsFactor(), peak); },
+     8,
+     {},
+     Quantity::Voltage});
 constexpr Calculation kFromRms = SineWaveCalculation(
     "    Input the RMS Voltage for the sinewave:  ",
     {kPeakLabel,
      [](auto entries, const Checked&) { return Multiply(entries[0], kPeakPerRms); },
      kFirstDecimals,
-     {}},
+     {},
+     Quantity::Voltage},
     {"    The peak to peak voltage is ",
      [](auto, const Checked& peak) { return Multiply(peak, Extended{2}); },
      6,
-     {}});
+     {},
+     Quantity::Voltage});
 constexpr Calculation kFromPeak = SineWaveCalculation(
     "    Input the Peak Value of the sinewave:  ",
     {"    The peak to peak value of the sinewave is ",
      [](auto entries, const Checked&) { return Multiply(entries[0], Extended{2}); },
      kFirstDecimals,
-     {}},
+     {},
+     Quantity::Voltage},
     {kRmsLabel,
      [](auto entries, const Checked&) { return Multiply(RmsFactor(), entries[0]); },
      8,
-     {}});
+     {},
+     Quantity::Voltage});
 
 namespace {
 

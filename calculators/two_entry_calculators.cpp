@@ -46,27 +46,28 @@ Checked Quotient(std::span<const Extended> entries, const Checked&) {
 // Two entries, one operation on them, one result line with six decimals.
 constexpr Calculation TwoEntryCalculation(Input first, Input second,
                                           decltype(ResultRule::formula) formula,
-                                          std::string_view label, std::string_view unit) {
+                                          std::string_view label, std::string_view unit,
+                                          Quantity quantity) {
   return {.inputs = {first, second},
           .inputCount = 2,
-          .rules = {ResultRule{label, formula, 6, unit}},
+          .rules = {ResultRule{label, formula, 6, unit, quantity}},
           .ruleCount = 1};
 }
 
 }  // namespace
 
-constexpr Calculation kVoltageFromIR =
-    TwoEntryCalculation(kCurrent, kResistance, Product, kVoltageLabel, " volts.");
-constexpr Calculation kCurrentFromVR =
-    TwoEntryCalculation(kVoltage, kResistance, Quotient, kCurrentLabel, " amps.");
-constexpr Calculation kResistanceFromVI =
-    TwoEntryCalculation(kVoltage, kCurrent, Quotient, "      The resistance is ", " ohms.");
-constexpr Calculation kWattageFromVI =
-    TwoEntryCalculation(kVoltage, kCurrent, Product, "      The wattage is ", " watts.");
+constexpr Calculation kVoltageFromIR = TwoEntryCalculation(
+    kCurrent, kResistance, Product, kVoltageLabel, " volts.", Quantity::Voltage);
+constexpr Calculation kCurrentFromVR = TwoEntryCalculation(
+    kVoltage, kResistance, Quotient, kCurrentLabel, " amps.", Quantity::Current);
+constexpr Calculation kResistanceFromVI = TwoEntryCalculation(
+    kVoltage, kCurrent, Quotient, "      The resistance is ", " ohms.", Quantity::Resistance);
+constexpr Calculation kWattageFromVI = TwoEntryCalculation(
+    kVoltage, kCurrent, Product, "      The wattage is ", " watts.", Quantity::Power);
 constexpr Calculation kVoltageFromPI =
-    TwoEntryCalculation(kPower, kCurrent, Quotient, kVoltageLabel, " volts.");
+    TwoEntryCalculation(kPower, kCurrent, Quotient, kVoltageLabel, " volts.", Quantity::Voltage);
 constexpr Calculation kCurrentFromPV =
-    TwoEntryCalculation(kPower, kVoltage, Quotient, kCurrentLabel, " amps.");
+    TwoEntryCalculation(kPower, kVoltage, Quotient, kCurrentLabel, " amps.", Quantity::Current);
 
 namespace {
 

@@ -99,7 +99,7 @@ enter '3.3'
 tmux_wait_text 'Input the resistance in ohms:' || exit 1
 enter '10M'
 tmux_wait_text 'Menus now enabled.' || exit 1
-expect "ixen -e: 3.3 V over 10M" "$(row_text 18)" "          The current is         330.000000 nanoamps."
+expect "ixen -e: 3.3 V over 10M" "$(row_text 18)" "          The current is          330.000000 nanoamps."
 tmux_keys F1
 
 finish "values end to end: all checks passed"
