@@ -162,9 +162,8 @@ std::string_view CalculationText::NumberText(const ResultLine& line) {
     EngineeringResult written =
         FormatEngineeringResult(line.result, 0, line.decimals, line.quantity);
     number_ = std::move(written.number);
-    engineeringUnit_ = std::move(written.unit);
     letter_ = written.letter;
-    unit_ = engineeringUnit_;
+    unit_ = written.unit;
   } else if (line.result.fault != Fault::None) {
     return FaultText(line.result.fault);
   } else {

@@ -48,7 +48,6 @@ class CalculationText {
   std::array<std::string, kMaxInputs> values_;
   std::size_t valueCount_ = 0;
   std::string number_;
-  std::string engineeringUnit_;
   std::string_view unit_;
   std::string_view letter_;
 };

@@ -16,7 +16,7 @@ struct EngineeringResult {
   // a prefix.
   std::string_view letter;
   // " nanoamps."; " amps." without a prefix; "" for a fault.
-  std::string unit;
+  std::string_view unit;
 };
 
 // The result as a number from 1 to under 1000 and its unit with the prefix's name: the digits

@@ -24,7 +24,7 @@ struct Case {
 void ExpectFields(const std::vector<Case>& cases) {
   for (const Case& c : cases) {
     const EngineeringResult written = FormatEngineeringResult(c.result, 19, c.decimals, c.quantity);
-    EXPECT_EQ(written.number + written.unit, c.field) << c.result.value;
+    EXPECT_EQ(written.number + std::string(written.unit), c.field) << c.result.value;
     EXPECT_EQ(written.letter, c.letter) << c.result.value;
   }
 }

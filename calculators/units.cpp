@@ -21,6 +21,7 @@ constexpr auto kQuantityNames = std::to_array<QuantityNames>({
     {"a capacitance", "farads"},
     {"a frequency", "hertz"},
 });
+static_assert(kQuantityNames.size() == kQuantityCount);
 
 struct Prefix {
   std::string_view text;

@@ -19,6 +19,7 @@ enum class Quantity : std::uint8_t {
   Capacitance,
   Frequency
 };
+inline constexpr std::size_t kQuantityCount = static_cast<std::size_t>(Quantity::Frequency) + 1;
 
 // The quantity as messages name it: "a current", "an inductance".
 std::string_view QuantityNoun(Quantity quantity);
