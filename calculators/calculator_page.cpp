@@ -1,10 +1,10 @@
 #include "calculators/calculator_page.h"
 
-#include "calculators/checked_math.h"
-#include "calculators/engineering_result.h"
 #include "calculators/entry.h"
 #include "console/console.h"
 #include "screen/page_frame.h"
+#include "values/checked_math.h"
+#include "values/engineering_result.h"
 
 namespace ixen {
 namespace {
