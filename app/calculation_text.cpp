@@ -3,9 +3,9 @@
 #include "app/commands.h"
 #include "app/visible_text.h"
 #include "values/checked_math.h"
-#include "values/engineering_result.h"
 #include "values/entry_reader.h"
 #include "values/fixed_format.h"
+#include "values/result_text.h"
 
 namespace ixen {
 namespace {
@@ -66,10 +66,10 @@ std::string WhatItAsksFor(const Calculation& calculation) {
 }
 
 std::string CountMessage(const CommandRow& row, std::size_t given) {
-  const std::size_t wanted = row.calculation->Inputs().size();
+  const std::size_t wanted = row.calculator->calculation.Inputs().size();
   return std::string(row.name) + " asks for " + std::to_string(wanted) +
-         (wanted == 1 ? " value, " : " values, ") + WhatItAsksFor(*row.calculation) + "; " +
-         (given > kMaxInputs ? "more" : std::to_string(given)) + " given";
+         (wanted == 1 ? " value, " : " values, ") + WhatItAsksFor(row.calculator->calculation) +
+         "; " + (given > kMaxInputs ? "more" : std::to_string(given)) + " given";
 }
 
 std::string ReadingMessage(const EntryReading& reading, const CommandRow& row, Quantity asked) {
@@ -97,7 +97,7 @@ CalculationText::Outcome CalculationText::Run(std::span<const std::string_view> 
     message = "unknown calculation " + Quoted(words.front());
     return Outcome::WrongUse;
   }
-  const Calculation& calculation = *row->calculation;
+  const Calculation& calculation = row->calculator->calculation;
   const auto inputs = calculation.Inputs();
   if (!GatherValues(words.subspan(1)) || valueCount_ != inputs.size()) {
     message = CountMessage(*row, valueCount_);
@@ -140,37 +140,21 @@ void CalculationText::AppendResults(const Results& results, std::string& text) {
     CollapsedText line(text);
     for (const ResultLine& result : results.Lines()) {
       line.Add(" ");
-      line.Add(NumberText(result));
-      line.Add(letter_);
+      const ResultText written = FormatResult(result, 0, form_);
+      line.Add(written.number);
+      line.Add(written.letter);
     }
     text += '\n';
     return;
   }
   for (const ResultLine& result : results.Lines()) {
     CollapsedText line(text);
-    line.Add(result.label);
-    line.Add(NumberText(result));
-    line.Add(unit_);
+    line.Add(result.rule->label);
+    const ResultText written = FormatResult(result, 0, form_);
+    line.Add(written.number);
+    line.Add(written.unit);
     text += '\n';
   }
-}
-
-std::string_view CalculationText::NumberText(const ResultLine& line) {
-  letter_ = {};
-  unit_ = line.result.fault == Fault::None ? line.unit : std::string_view();
-  if (style_.engineering) {
-    EngineeringResult written =
-        FormatEngineeringResult(line.result, 0, line.decimals, line.quantity);
-    number_ = std::move(written.number);
-    letter_ = written.letter;
-    unit_ = written.unit;
-  } else if (line.result.fault != Fault::None) {
-    return FaultText(line.result.fault);
-  } else {
-    number_ = style_.scientific ? FormatScientific(line.result.value)
-                                : FormatFixed(line.result.value, 0, line.decimals);
-  }
-  return number_;
 }
 
 }  // namespace ixen

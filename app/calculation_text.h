@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "values/calculation.h"
+#include "values/result_text.h"
 
 namespace ixen {
 
@@ -25,7 +26,11 @@ class CalculationText {
  public:
   enum class Outcome { Numbers, Fault, Unread, WrongUse };
 
-  explicit CalculationText(ResultStyle style) : style_(style) {}
+  explicit CalculationText(ResultStyle style)
+      : style_(style),
+        form_(style.engineering  ? NumberForm::Engineering
+              : style.scientific ? NumberForm::Scientific
+                                 : NumberForm::Fixed) {}
 
   // The words: the calculation's name, then its values; a word that starts with a letter, µ,
   // μ or Ω belongs to the value before it ("12 V", "4.7 kohm"), unless it reads as a number by
@@ -39,17 +44,10 @@ class CalculationText {
   // The values after the name; false when there are more than any calculation takes.
   bool GatherValues(std::span<const std::string_view> words);
   void AppendResults(const Results& results, std::string& text);
-  // The result as the page writes it in its field, without the spaces before it; sets the
-  // unit text that follows it on a line and the prefix letter that follows it in the terse
-  // form.
-  std::string_view NumberText(const ResultLine& line);
-
   ResultStyle style_;
+  NumberForm form_;
   std::array<std::string, kMaxInputs> values_;
   std::size_t valueCount_ = 0;
-  std::string number_;
-  std::string_view unit_;
-  std::string_view letter_;
 };
 
 }  // namespace ixen

@@ -124,7 +124,7 @@ TEST_F(PageAndCommandLineTest, EveryCalculatorWritesTheSameResultsOnBoth) {
     }
   }
   for (const CommandRow& row : Commands())
-    EXPECT_TRUE(row.calculation == nullptr || calculators.contains(row.name)) << row.name;
+    EXPECT_TRUE(row.calculator == nullptr || calculators.contains(row.name)) << row.name;
 }
 
 // The engineering form differs from the fixed field where it should: the test above would

@@ -4,7 +4,7 @@
 #include "console/console.h"
 #include "screen/page_frame.h"
 #include "values/checked_math.h"
-#include "values/engineering_result.h"
+#include "values/result_text.h"
 
 namespace ixen {
 namespace {
@@ -13,56 +13,41 @@ constexpr std::uint8_t kNoteColour = kYellow;
 constexpr std::uint8_t kEntryColour = kLightGrey;
 constexpr std::uint8_t kFaultColour = kLightRed;
 
-bool engineeringResults = false;
+NumberForm pageNumbers = NumberForm::Fixed;
 
+void WriteHead(const Calculator& calculator) {
+  Console& console = TheConsole();
+  OpenPage(calculator.colour);
+  console.WriteLine(calculator.title);
+  console.SetForeground(calculator.underlineColour);
+  console.WriteLine(calculator.underline);
+  for (int i = 0; i < calculator.emptyLinesAfterUnderline; ++i)
+    console.WriteLine();
+  console.SetForeground(kNoteColour);
+  console.WriteLine(calculator.note);
+  console.SetForeground(kEntryColour);
+  console.WriteLine();
+}
+
+// The label, then the result in the 19-column field and the unit's name if the page shows it,
+// or in engineering form with its unit.
 void WriteResultLine(const ResultLine& line) {
   Console& console = TheConsole();
-  console.Write(line.label);
-  if (line.result.fault == Fault::None && engineeringResults) {
-    const EngineeringResult written =
-        FormatEngineeringResult(line.result, kFieldWidth, line.decimals, line.quantity);
-    console.Write(written.number);
-    console.WriteLine(written.unit);
-    return;
-  }
-  if (line.result.fault == Fault::None) {
-    WriteFixed(line.result.value, line.decimals);
-    console.WriteLine(line.unit);
-    return;
-  }
-  console.SetForeground(kFaultColour);
-  console.Write(FaultText(line.result.fault));
-  console.SetForeground(kEntryColour);
-  console.WriteLine();
-}
-
-}  // namespace
-
-void SetEngineeringResults(bool engineering) {
-  engineeringResults = engineering;
-}
-
-void WriteEntryNote(std::string_view note) {
-  Console& console = TheConsole();
-  console.SetForeground(kNoteColour);
-  console.WriteLine(note);
-  console.SetForeground(kEntryColour);
-  console.WriteLine();
-}
-
-void WriteResults(const Results& results) {
-  for (const ResultLine& line : results.Lines())
-    WriteResultLine(line);
-}
-
-void WriteClosing(const Closing& closing) {
-  Console& console = TheConsole();
-  for (int i = 0; i < closing.emptyLines; ++i) {
+  const ResultRule& rule = *line.rule;
+  console.Write(rule.label);
+  if (line.result.fault != Fault::None) {
+    console.SetForeground(kFaultColour);
+    console.Write(FaultText(line.result.fault));
+    console.SetForeground(kEntryColour);
     console.WriteLine();
+  } else if (pageNumbers == NumberForm::Engineering) {
+    const ResultText text = FormatResult(line, kFieldWidth, pageNumbers);
+    console.Write(text.number);
+    console.WriteLine(text.unit);
+  } else {
+    WriteFixed(line.result.value, rule.decimals);
+    console.WriteLine(rule.unitShown ? UnitText(0, rule.unit) : "");
   }
-  console.SetForeground(closing.colour);
-  console.WriteLine(closing.text);
-  console.SetForeground(closing.finalColour);
 }
 
 Results PromptAndCompute(const Calculation& calculation) {
@@ -71,6 +56,35 @@ Results PromptAndCompute(const Calculation& calculation) {
   for (const Input& input : calculation.Inputs())
     entries[count++] = PromptForValue(input.prompt, input.quantity);
   return calculation.Compute(std::span(entries.data(), count));
+}
+
+void WriteClosing(const Closing& closing) {
+  Console& console = TheConsole();
+  for (int i = 0; i < closing.emptyLines; ++i)
+    console.WriteLine();
+  console.SetForeground(closing.colour);
+  console.WriteLine(closing.text);
+  console.SetForeground(closing.finalColour);
+}
+
+}  // namespace
+
+void RunCalculator(const Calculator& calculator) {
+  Console& console = TheConsole();
+  WriteHead(calculator);
+  const Results results = PromptAndCompute(calculator.calculation);
+  for (const std::string_view line : calculator.beforeResults)
+    console.WriteLine(line);
+  for (const ResultLine& line : results.Lines())
+    WriteResultLine(line);
+  for (const std::string_view line : calculator.afterResults)
+    console.WriteLine(line);
+  calculator.cue();
+  WriteClosing(calculator.closing);
+}
+
+void SetEngineeringResults(bool engineering) {
+  pageNumbers = engineering ? NumberForm::Engineering : NumberForm::Fixed;
 }
 
 }  // namespace ixen

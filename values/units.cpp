@@ -23,11 +23,6 @@ constexpr auto kQuantityNames = std::to_array<QuantityNames>({
 });
 static_assert(kQuantityNames.size() == kQuantityCount);
 
-struct Prefix {
-  std::string_view text;
-  int exponent;
-};
-
 // µ is byte E6h in the console's code page; the micro sign and the Greek mu in UTF-8.
 constexpr auto kPrefixSymbols = std::to_array<Prefix>({
     {"T", 12},
@@ -56,11 +51,6 @@ constexpr auto kSpelledPrefixes = std::to_array<Prefix>({
     {"pico", -12},
     {"femto", -15},
 });
-
-struct Unit {
-  std::string_view text;
-  Quantity quantity;
-};
 
 // Ω is byte EAh in the console's code page; the Greek omega and the ohm sign in UTF-8.
 constexpr auto kUnitSymbols = std::to_array<Unit>({
@@ -153,6 +143,22 @@ std::string_view QuantityNoun(Quantity quantity) {
 
 std::string_view UnitName(Quantity quantity) {
   return kQuantityNames[static_cast<std::size_t>(quantity)].unit;
+}
+
+std::span<const Prefix> PrefixSymbols() {
+  return kPrefixSymbols;
+}
+
+std::span<const Prefix> SpelledPrefixes() {
+  return kSpelledPrefixes;
+}
+
+std::span<const Unit> UnitSymbols() {
+  return kUnitSymbols;
+}
+
+std::span<const Unit> UnitNames() {
+  return kUnitNames;
 }
 
 std::string_view PrefixLetter(int exponent) {

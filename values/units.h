@@ -4,12 +4,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <span>
 #include <string_view>
 
 namespace ixen {
 
-// What an entry measures. Each prompt asks for one quantity; an entry whose unit names another
-// one is refused.
+// What an entry or a result measures. Each prompt asks for one quantity; an entry whose unit
+// names another one is refused. No entry is a frequency: only the resonance gives one.
 enum class Quantity : std::uint8_t {
   Current,
   Voltage,
@@ -25,6 +26,22 @@ inline constexpr std::size_t kQuantityCount = static_cast<std::size_t>(Quantity:
 std::string_view QuantityNoun(Quantity quantity);
 // Its unit as messages name it: "amps", "henries".
 std::string_view UnitName(Quantity quantity);
+
+// The rows of the units table, as the usage and the docs list them.
+struct Prefix {
+  std::string_view text;
+  int exponent;
+};
+struct Unit {
+  std::string_view text;
+  Quantity quantity;
+};
+// The prefix symbols (µ in each of its encodings), the spelled-out prefixes, the unit symbols
+// (Ω likewise) and the unit names, each in the table's order.
+std::span<const Prefix> PrefixSymbols();
+std::span<const Prefix> SpelledPrefixes();
+std::span<const Unit> UnitSymbols();
+std::span<const Unit> UnitNames();
 
 // The prefix of a power of ten from 10^-15 to 10^12 that is a multiple of 3, in ASCII ("n",
 // "u", "k"); "" for 10^0.

@@ -1,4 +1,4 @@
-#include "values/engineering_result.h"
+#include "values/result_text.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ struct Case {
 
 void ExpectFields(const std::vector<Case>& cases) {
   for (const Case& c : cases) {
-    const EngineeringResult written = FormatEngineeringResult(c.result, 19, c.decimals, c.quantity);
+    const ResultText written = FormatEngineeringResult(c.result, 19, c.decimals, c.quantity);
     EXPECT_EQ(written.number + std::string(written.unit), c.field) << c.result.value;
     EXPECT_EQ(written.letter, c.letter) << c.result.value;
   }
@@ -137,8 +137,7 @@ TEST(FormatEngineeringResult, ShowsTheScientificDigitsRoundedAndReadsBack) {
          random() | Extended::kIntegerBit});
     const int decimals = random() % 2 == 0 ? 6 : 8;
     const std::string expected = EngineeringFromScientific(FormatScientific(value), decimals);
-    const EngineeringResult written =
-        FormatEngineeringResult(value, 0, decimals, Quantity::Current);
+    const ResultText written = FormatEngineeringResult(value, 0, decimals, Quantity::Current);
     if (expected.empty()) {
       EXPECT_EQ(written.letter, "") << value;
       continue;
@@ -149,8 +148,7 @@ TEST(FormatEngineeringResult, ShowsTheScientificDigitsRoundedAndReadsBack) {
     ASSERT_EQ(written.number, expected.substr(0, e)) << value;
     const Extended readBack = Read(terse);
     EXPECT_EQ(readBack.ToBits(), Read(expected).ToBits()) << terse;
-    const EngineeringResult again =
-        FormatEngineeringResult(readBack, 0, decimals, Quantity::Current);
+    const ResultText again = FormatEngineeringResult(readBack, 0, decimals, Quantity::Current);
     EXPECT_EQ(again.number + std::string(again.letter), terse);
   }
   EXPECT_GT(checked, 15000);
