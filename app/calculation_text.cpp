@@ -4,7 +4,6 @@
 #include "app/visible_text.h"
 #include "values/checked_math.h"
 #include "values/entry_reader.h"
-#include "values/fixed_format.h"
 #include "values/result_text.h"
 
 namespace ixen {
