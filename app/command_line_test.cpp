@@ -157,7 +157,7 @@ TEST(CommandLineTest, WritesTheResultLinesAsThePageDoes) {
 
 // -e: each number from 1 to under 1000 with its prefix's name, or its letter when terse; zero,
 // values beyond the prefixes and faults as without it.
-TEST(CommandLineTest, WritesEngineeringResultsWithThePrefixesNameOrLetter) {
+TEST(CommandLineTest, WritesEngineeringResultsWithTheirPrefixNameOrLetter) {
   ExpectOutcomes({
       {{"-e", "ohms-current", "3.3", "10M"}, "The current is 330.000000 nanoamps.\n", "", 0},
       {{"--engineering", "ohms-resistance", "4.7", "1m"},

@@ -129,7 +129,7 @@ TEST_F(PageAndCommandLineTest, EveryCalculatorWritesTheSameResultsOnBoth) {
 
 // The engineering form differs from the fixed field where it should: the test above would
 // pass if -e changed nothing.
-TEST_F(PageAndCommandLineTest, EngineeringResultsHaveThePrefixesName) {
+TEST_F(PageAndCommandLineTest, EngineeringResultsNameTheirPrefix) {
   SetEngineeringResults(true);
   EXPECT_EQ(PageResults(*CalculatorNamed("ohms-current"), {"3.3", "10M"}),
             "The current is 330.000000 nanoamps.\n");
