@@ -125,7 +125,8 @@ Extended Read(const std::string& text) {
 
 // For random results from 10^-16 to 10^15: the terse engineering text has the digits of the
 // scientific text, cut and rounded at the decimals, and reads back as the value those digits
-// and that prefix give, which is written again as the same text.
+// and that prefix give, which is written again as the same text; the number with its unit
+// text, "330.000000 nanoamps.", reads back as that value too.
 TEST(FormatEngineeringResult, ShowsTheScientificDigitsRoundedAndReadsBack) {
   std::mt19937_64 random(26);
   std::uniform_int_distribution<int> binaryExponent(-53, 50);
@@ -148,6 +149,8 @@ TEST(FormatEngineeringResult, ShowsTheScientificDigitsRoundedAndReadsBack) {
     ASSERT_EQ(written.number, expected.substr(0, e)) << value;
     const Extended readBack = Read(terse);
     EXPECT_EQ(readBack.ToBits(), Read(expected).ToBits()) << terse;
+    const std::string line = written.number + std::string(written.unit);
+    EXPECT_EQ(Read(line).ToBits(), readBack.ToBits()) << line;
     const ResultText again = FormatEngineeringResult(readBack, 0, decimals, Quantity::Current);
     EXPECT_EQ(again.number + std::string(again.letter), terse);
   }

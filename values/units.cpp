@@ -321,11 +321,12 @@ std::string_view PrefixLetter(int exponent) {
 
 std::string PrefixedUnitName(int exponent, Quantity quantity) {
   const std::string_view unit = UnitName(quantity);
-  const auto merged = std::ranges::find_if(kMergedOhms, [&](const Prefix& prefix) {
-    return quantity == Quantity::Resistance && prefix.exponent == exponent &&
-           prefix.text.ends_with(unit.substr(1));
+  // A word read whole, in its plural: "kilohms" for 10^3 and ohms.
+  const auto whole = std::ranges::find_if(kWholeWords, [&](const PrefixedUnit& word) {
+    return word.exponent == exponent && word.quantity == quantity &&
+           word.text.ends_with(unit.substr(1));
   });
-  if (merged != kMergedOhms.end()) return std::string(merged->text);
+  if (whole != kWholeWords.end()) return std::string(whole->text);
   const auto prefix = std::ranges::find(kSpelledPrefixes, exponent, &Prefix::exponent);
   return (prefix == kSpelledPrefixes.end() ? std::string() : std::string(prefix->text)) +
          std::string(unit);
