@@ -44,7 +44,8 @@ cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
   echo "## The command line: a batch of divisions beside bc"
   echo
   echo "\`ixen --batch\` reads 10^5 lines \`ohms-current A B\` with six-decimal operands and"
-  echo "writes each result line; bc (scale=20) does the same 10^5 divisions, in the same run."
+  echo "writes each result line; bc (scale=20) does the same 10^5 divisions, in the same run,"
+  echo "and so does \`ixen -e --batch\`, which writes each result in engineering form."
   echo
   echo "$batch"
   echo

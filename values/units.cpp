@@ -32,6 +32,7 @@ constexpr auto kKindNames = std::to_array<std::string_view>({
     "DC",
     "AC",
 });
+static_assert(kQuantityNames.size() == kQuantityCount);
 
 // µ is byte E6h in the console's code page; the micro sign and the Greek mu in UTF-8.
 constexpr auto kPrefixSymbols = std::to_array<Prefix>({
@@ -70,6 +71,7 @@ constexpr auto kUnitSymbols = std::to_array<Unit>({
     {"W", Quantity::Power},
     {"H", Quantity::Inductance},
     {"F", Quantity::Capacitance},
+    {"Hz", Quantity::Frequency},
     {"\xEA", Quantity::Resistance},
     {"\xCE\xA9", Quantity::Resistance},
     {"\xE2\x84\xA6", Quantity::Resistance},
@@ -92,6 +94,7 @@ constexpr auto kUnitNames = std::to_array<Unit>({
     {"henries", Quantity::Inductance},
     {"farad", Quantity::Capacitance},
     {"farads", Quantity::Capacitance},
+    {"hertz", Quantity::Frequency},
 });
 
 struct PrefixedUnit {
@@ -309,6 +312,24 @@ std::span<const Unit> UnitSymbols() {
 
 std::span<const Unit> UnitNames() {
   return kUnitNames;
+}
+
+std::string_view PrefixLetter(int exponent) {
+  const auto found = std::ranges::find(kPrefixSymbols, exponent, &Prefix::exponent);
+  return found == kPrefixSymbols.end() ? "" : found->text;
+}
+
+std::string PrefixedUnitName(int exponent, Quantity quantity) {
+  const std::string_view unit = UnitName(quantity);
+  // A word read whole, in its plural: "kilohms" for 10^3 and ohms.
+  const auto whole = std::ranges::find_if(kWholeWords, [&](const PrefixedUnit& word) {
+    return word.exponent == exponent && word.quantity == quantity &&
+           word.text.ends_with(unit.substr(1));
+  });
+  if (whole != kWholeWords.end()) return std::string(whole->text);
+  const auto prefix = std::ranges::find(kSpelledPrefixes, exponent, &Prefix::exponent);
+  return (prefix == kSpelledPrefixes.end() ? std::string() : std::string(prefix->text)) +
+         std::string(unit);
 }
 
 std::optional<PrefixSymbol> PrefixSymbolAt(std::string_view text) {
