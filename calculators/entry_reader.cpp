@@ -26,8 +26,9 @@ class Words {
   std::string_view Next() {
     const auto start = std::find_if_not(text_.begin() + next_, text_.end(), IsSeparator);
     const auto end = std::find_if(start, text_.end(), IsSeparator);
+    const auto from = static_cast<std::size_t>(start - text_.begin());
     next_ = static_cast<std::size_t>(end - text_.begin());
-    return {start, end};
+    return text_.substr(from, next_ - from);
   }
 
  private:
@@ -117,7 +118,8 @@ EntryReading ReadEntry(std::string_view entryText, Quantity asked) {
   Words words(entryText);
   const std::string_view first = words.Next();
   const auto typedUpTo = [&](std::string_view last) {
-    return std::string_view(first.begin(), last.end());
+    return std::string_view(first.data(),
+                            static_cast<std::size_t>(last.data() + last.size() - first.data()));
   };
   NumberWord read = ReadNumberWord(first.substr(0, kNumberWordLength));
   EntryReading reading;

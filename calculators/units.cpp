@@ -104,7 +104,9 @@ char LowerCase(char c) {
 }
 
 bool SameInAnyCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) { return LowerCase(x) == LowerCase(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return LowerCase(x) == LowerCase(y);
+         });
 }
 
 template <typename Row, std::size_t n>
@@ -112,7 +114,7 @@ const Row* Find(const std::array<Row, n>& rows, std::string_view text, bool anyC
   const auto match = [&](const Row& row) {
     return anyCase ? SameInAnyCase(row.text, text) : row.text == text;
   };
-  const auto found = std::ranges::find_if(rows, match);
+  const auto found = std::find_if(rows.begin(), rows.end(), match);
   return found == rows.end() ? nullptr : &*found;
 }
 

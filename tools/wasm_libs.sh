@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# GMP and MPFR for WebAssembly, built with emscripten from Debian's own source packages.
+#   tools/wasm_libs.sh    prints the folder holding include/ and lib/ (libgmp.a, libmpfr.a),
+#                         building the libraries first when that folder does not exist yet
+# The folder is a cache outside the clone, under $XDG_CACHE_HOME (or ~/.cache), named after the
+# two source versions and the emscripten version, so another clone or a later run on this
+# machine reuses it. Everything but the folder's name goes to standard error.
+set -euo pipefail
+
+cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/ixen/wasm-libs
+
+# Runs a command as root, directly or through password-less sudo.
+AsRoot() {
+  if [[ $(id -u) == 0 ]]; then
+    "$@"
+  elif sudo -n true 2>/dev/null; then
+    sudo -n "$@"
+  else
+    echo "tools/wasm_libs.sh: needs root (or password-less sudo) for: $*" >&2
+    return 1
+  fi
+}
+
+# The deb-src entries matching the configured Debian or Ubuntu archive's deb entries: apt-get
+# source needs them, and a minimal system has none. Deb822 stanzas become deb-src stanzas, one-line
+# entries deb-src lines; other archives (which may publish no sources) are left out.
+SourceEntries() {
+  local file
+  for file in /etc/apt/sources.list.d/*.sources; do
+    [[ -f $file ]] || continue
+    awk 'BEGIN { RS = ""; ORS = "\n\n" }
+      /(^|\n)Types:[^\n]*deb/ && /(^|\n)URIs:[^\n]*\/(debian|ubuntu)\/?([ \n]|$)/ &&
+      !/(^|\n)Enabled: *no/ {
+        sub(/(^|\n)Types:[^\n]*/, "\nTypes: deb-src"); sub(/^\n/, ""); print }' "$file"
+  done
+  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [[ -f $file ]] || continue
+    sed -nE 's,^deb( \[[^]]*\])? ([^ ]*/(debian|ubuntu)/? .*),deb-src\1 \2,p' "$file"
+  done
+}
+
+# Adds the deb-src entries and reads the lists, only when apt cannot find the sources yet.
+EnsureSourceEntries() {
+  apt-get source --print-uris -qq gmp >/dev/null 2>&1 && return 0
+  local entries
+  entries=$(SourceEntries)
+  if [[ -z $entries ]]; then
+    echo "tools/wasm_libs.sh: no Debian or Ubuntu archive in apt's sources to add deb-src for" >&2
+    return 1
+  fi
+  echo "tools/wasm_libs.sh: adding deb-src entries (/etc/apt/sources.list.d/ixen-deb-src.sources)" >&2
+  printf '%s\n' "$entries" | AsRoot tee /etc/apt/sources.list.d/ixen-deb-src.sources >/dev/null
+  AsRoot apt-get -qq -o DPkg::Lock::Timeout=600 update >&2
+}
+
+# The version of a source package apt would fetch, from its .dsc file's name.
+SourceVersion() {
+  apt-get source --print-uris -qq "$1" | sed -nE "s/.* $1_([^ ]*)\\.dsc .*/\\1/p" | head -n 1
+}
+
+# An empty doc/Makefile.in: GMP's configure lists doc/, which Debian's source package leaves out.
+StubGmpDoc() {
+  mkdir -p doc
+  printf '%s:\n\t@:\n' all install install-data install-exec uninstall check clean distclean \
+    mostlyclean maintainer-clean >doc/Makefile.in
+}
+
+# Builds both libraries into $1 from sources fetched into the folder $2.
+Build() {
+  local prefix=$1 work=$2 jobs
+  jobs=$(nproc)
+  jobs=${JOBS:-$jobs}
+  (cd "$work" && apt-get source -qq gmp mpfr4 >&2)
+  (
+    cd "$work"/gmp-*/
+    StubGmpDoc
+    emconfigure ./configure --host=none --disable-assembly --disable-shared --enable-static \
+      --disable-cxx --prefix="$prefix" CC_FOR_BUILD=gcc CFLAGS=-O2
+    emmake make -j "$jobs"
+    emmake make install
+  ) >&2
+  (
+    cd "$work"/mpfr4-*/
+    emconfigure ./configure --host=none --disable-shared --enable-static --disable-thread-safe \
+      --with-gmp="$prefix" --prefix="$prefix" CFLAGS=-O2
+    emmake make -j "$jobs" -C src
+    emmake make -C src install
+  ) >&2
+}
+
+main() {
+  export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+  EnsureSourceEntries
+  local gmp mpfr emscripten
+  gmp=$(SourceVersion gmp)
+  mpfr=$(SourceVersion mpfr4)
+  emscripten=$(emcc -dumpversion)
+  local folder=$cache_root/gmp-${gmp}_mpfr-${mpfr}_emscripten-$emscripten
+  if [[ ! -f $folder/lib/libmpfr.a ]]; then
+    echo "tools/wasm_libs.sh: building GMP $gmp and MPFR $mpfr for WebAssembly (emscripten $emscripten)" >&2
+    # Built under a name of its own and renamed when whole, so a build stopped half-way or
+    # another one running at the same time leaves no half-built folder under the final name.
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    local part=$folder.part.$$
+    Build "$part" "$work"
+    mv -T "$part" "$folder" 2>/dev/null || rm -rf "$part"
+  fi
+  echo "$folder"
+}
+
+main "$@"
