@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/terminal/terminfo_parameters.h"
+#include <term.h>
 
 namespace ixen {
 namespace {
@@ -24,7 +24,8 @@ constexpr std::size_t kMoveCost = 4;
 // A parameterised string with its parameters filled in; empty when the terminal lacks it.
 std::string Format(const std::string& capability, int first, int second = 0) {
   if (capability.empty()) return {};
-  return ExpandParameters(capability, first, second);
+  const char* bytes = tiparm(capability.c_str(), first, second);
+  return bytes == nullptr ? std::string() : std::string(bytes);
 }
 
 bool IsBlank(Cell cell) {
