@@ -151,6 +151,8 @@ function Start() {
     scrollback: 0,
   });
   terminal.open(element);
+  // For scripts and tests that read what the page shows.
+  window.ixenTerminal = terminal;
   const speaker = new Speaker();
   let host = null;
   terminal.attachCustomKeyEventHandler((event) => {
