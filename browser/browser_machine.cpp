@@ -7,8 +7,8 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/terminal/key_strings.h"
-#include "platform/terminal/xterm_capabilities.h"
+#include "vt/key_strings.h"
+#include "vt/xterm_capabilities.h"
 
 // The page's side, `Module.ixenHost` (browser/page/ixen_page.js): its terminal, its speaker.
 // NOLINTBEGIN

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "platform/machine.h"
-#include "platform/terminal/input_parser.h"
-#include "platform/terminal/terminal_size.h"
-#include "platform/terminal/terminal_writer.h"
+#include "vt/input_parser.h"
+#include "vt/terminal_size.h"
+#include "vt/terminal_writer.h"
 
 namespace ixen {
 

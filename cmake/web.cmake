@@ -4,15 +4,6 @@
 # file system, where a browser fetches no separate file.
 set(IXEN_XTERM_DIR "" CACHE PATH "The @xterm/xterm package's folder (browser/node_modules)")
 
-# The terminal protocol's pure parts, which need no terminal database.
-add_library(ixen_protocol
-  platform/terminal/cell_style.cpp platform/terminal/cp437.cpp
-  platform/terminal/eight_bit_charset.cpp platform/terminal/input_parser.cpp
-  platform/terminal/key_strings.cpp platform/terminal/mouse_report.cpp
-  platform/terminal/terminal_glyphs.cpp platform/terminal/terminal_size.cpp
-  platform/terminal/terminal_writer.cpp platform/terminal/terminfo_parameters.cpp
-  platform/terminal/utf8.cpp platform/terminal/xterm_capabilities.cpp)
-target_link_libraries(ixen_protocol PUBLIC ixen_platform)
 add_subdirectory(browser)
 
 add_executable(ixen web_main.cpp)
@@ -21,7 +12,7 @@ target_link_libraries(ixen PRIVATE ixen_app ixen_browser)
 # stack is put aside while the browser runs, and taken up again when input comes.
 target_link_options(ixen PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sMODULARIZE
   -sEXPORT_NAME=createIxen -sENVIRONMENT=web -sSINGLE_FILE -sALLOW_MEMORY_GROWTH
-  -sFILESYSTEM=0 -sEXIT_RUNTIME=0 -sERROR_ON_UNDEFINED_SYMBOLS=0)
+  -sFILESYSTEM=0 -sEXIT_RUNTIME=0)
 set_target_properties(ixen PROPERTIES OUTPUT_NAME ixen SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
