@@ -151,6 +151,8 @@ function Start() {
     scrollback: 0,
   });
   terminal.open(element);
+  // A terminal of a fixed size takes only its own room, with the line on the keys under it.
+  if (/^#\d+x\d+$/.test(location.hash)) element.style.flex = '0 0 auto';
   // For scripts and tests that read what the page shows.
   window.ixenTerminal = terminal;
   const speaker = new Speaker();

@@ -105,6 +105,38 @@ test('F4 shows the Ohm\'s law page and F5, the power law\'s, reloading nothing',
   });
 });
 
+test('the keys Ixen uses reach it, not the browser', async () => {
+  await WithPage(async (page) => {
+    // Seen before xterm.js handles them; whether their default action was stopped is read
+    // once they have been handled.
+    await page.evaluate(() => {
+      window.keys = [];
+      window.addEventListener('keydown', (event) => window.keys.push(event), true);
+    });
+    const keys = ['F2', 'F3', 'F4', 'F5', 'F6', 'F10', 'Escape'];
+    for (const key of keys) await page.keyboard.press(key);
+    for (const letter of 'icopar') {
+      await Alt(page, letter);
+      await page.keyboard.press('Escape');
+      keys.push(`Alt+${letter}`, 'Escape');
+    }
+    for (const letter of 'adfs') {
+      await page.keyboard.down('Control');
+      await page.keyboard.press(letter);
+      await page.keyboard.up('Control');
+      keys.push(`Ctrl+${letter}`);
+    }
+    await page.keyboard.press('F1');
+    keys.push('F1');
+    await page.waitForSelector('#ended:not([hidden])', { timeout: 10000 });
+    const seen = await page.evaluate(() => window.keys
+      .filter((event) => !['Alt', 'Control'].includes(event.key))
+      .map((event) => [event.key, event.defaultPrevented]));
+    assert.equal(seen.length, keys.length);
+    seen.forEach(([key, prevented], i) => assert.ok(prevented, `${keys[i]} (${key}) went on`));
+  });
+});
+
 // The middle of a cell of the terminal on the page, 0-based.
 async function ClickCell(page, x, y) {
   const box = await (await page.$('.xterm-screen')).boundingBox();
