@@ -30,11 +30,12 @@ package: PACKAGE_GROUPS = build package
 package: TESTS = OFF
 fuzz: PACKAGE_GROUPS = build fuzz
 web: PACKAGE_GROUPS = web
+bench-web: PACKAGE_GROUPS = web
 test-web: PACKAGE_GROUPS = build run test web
 fuzz: TESTS = OFF
 
-.PHONY: all run test test-cross bench sanitize release fuzz package web test-web clean packages \
-  configure
+.PHONY: all run test test-cross bench sanitize release fuzz package web test-web bench-web \
+  clean packages configure
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -104,7 +105,11 @@ test-web: packages
 	bash tools/build_web.sh $(WEB_BUILD)
 	cd browser && IXEN_SITE=$(abspath $(WEB_BUILD))/site IXEN_NATIVE=$(abspath $(BUILD))/ixen \
 	  IXEN_FIRST_SCREEN=$(abspath $(BUILD))/tests/support/vt_first_screen \
-	  IXEN_SHOTS=$(abspath $(WEB_BUILD))/screenshots node --test test/
+	  IXEN_SHOTS=$(abspath $(WEB_BUILD))/screenshots node --test check/ixen_page_test.js
+
+# The page's size, first frame and key times in headless Chromium, into bench/RESULTS.md.
+bench-web: web
+	bash bench/web.sh $(WEB_BUILD)/site
 
 # A Debian package of the program with its manual page, IXEN.DOC, changelog, copyright and bash
 # completion, built with CPack into $(BUILD).

@@ -138,7 +138,17 @@ class Host {
   }
 }
 
+// The program's WebAssembly from ixen_wasm.js, decoded once, so that the program compiles it
+// at once rather than fetching it.
+function WasmBytes() {
+  const text = atob(kIxenWasm);
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+  return bytes;
+}
+
 function Start() {
+  const wasm = WasmBytes();
   const element = document.getElementById('terminal');
   const ended = document.getElementById('ended');
   const cell = CellSize();
@@ -150,9 +160,6 @@ function Start() {
     macOptionIsMeta: true,
     scrollback: 0,
   });
-  terminal.open(element);
-  // A terminal of a fixed size takes only its own room, with the line on the keys under it.
-  if (/^#\d+x\d+$/.test(location.hash)) element.style.flex = '0 0 auto';
   // For scripts and tests that read what the page shows.
   window.ixenTerminal = terminal;
   const speaker = new Speaker();
@@ -173,16 +180,23 @@ function Start() {
 
   function Run() {
     ended.hidden = true;
-    terminal.reset();
     host = new Host(terminal, speaker, () => {
       ended.hidden = false;
       document.getElementById('again').focus();
     });
-    createIxen({ ixenHost: host });
-    terminal.focus();
+    createIxen({ ixenHost: host, wasmBinary: wasm });
   }
-  document.getElementById('again').addEventListener('click', Run);
+  document.getElementById('again').addEventListener('click', () => {
+    terminal.reset();
+    Run();
+    terminal.focus();
+  });
+  // The program starts first: its WebAssembly compiles while the terminal lays itself out.
   Run();
+  terminal.open(element);
+  // A terminal of a fixed size takes only its own room, with the line on the keys under it.
+  if (/^#\d+x\d+$/.test(location.hash)) element.style.flex = '0 0 auto';
+  terminal.focus();
 }
 
 Start();

@@ -83,6 +83,16 @@ test('the start-up screen is the native one, cell by cell', async () => {
   });
 });
 
+test('the page runs from the file system too, loading nothing from elsewhere', async () => {
+  await WithPage(async (page) => {
+    const requests = [];
+    page.on('request', (request) => requests.push(request.url()));
+    await page.goto(`file://${kSite}/index.html#80x25`);
+    await WaitForText(page, 'Ardlemy Vrel');
+    assert.deepEqual(requests.filter((address) => !address.startsWith('file://')), []);
+  }, async (b) => b.newPage());
+});
+
 test('Alt+O V 2 Enter 3 Enter finds the voltage', async () => {
   await WithPage(async (page) => {
     await Alt(page, 'o');
