@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # GMP and MPFR for WebAssembly, built with emscripten from Debian's own source packages.
-#   tools/wasm_libs.sh    prints the folder holding include/ and lib/ (libgmp.a, libmpfr.a),
-#                         building the libraries first when that folder does not exist yet
+#   tools/wasm_libs.sh          prints the folder holding include/ and lib/ (libgmp.a,
+#                               libmpfr.a), building the libraries first when that folder does
+#                               not exist yet
+#   tools/wasm_libs.sh entries  prints the deb-src entries it adds when apt has none (apt's
+#                               sources are read under $APT_ROOT, / unless set)
 # The folder is a cache outside the clone, under $XDG_CACHE_HOME (or ~/.cache), named after the
 # two source versions and the emscripten version, so another clone or a later run on this
 # machine reuses it. Everything but the folder's name goes to standard error.
 set -euo pipefail
 
 cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/ixen/wasm-libs
+apt=${APT_ROOT:-}/etc/apt
 
 # Runs a command as root, directly or through password-less sudo.
 AsRoot() {
@@ -22,34 +26,50 @@ AsRoot() {
 }
 
 # The deb-src entries matching the configured Debian or Ubuntu archive's deb entries: apt-get
-# source needs them, and a minimal system has none. Deb822 stanzas become deb-src stanzas, one-line
-# entries deb-src lines; other archives (which may publish no sources) are left out.
-SourceEntries() {
+# source needs them, and a minimal system has none. Deb822 stanzas (*.sources) become deb-src
+# stanzas, one-line entries (*.list) deb-src lines; other archives, which may publish no
+# sources, and disabled stanzas are left out.
+Deb822Entries() {
   local file
-  for file in /etc/apt/sources.list.d/*.sources; do
-    [[ -f $file ]] || continue
+  for file in "$apt"/sources.list.d/*.sources; do
+    [[ -f $file && $file != */ixen-deb-src.sources ]] || continue
     awk 'BEGIN { RS = ""; ORS = "\n\n" }
       /(^|\n)Types:[^\n]*deb/ && /(^|\n)URIs:[^\n]*\/(debian|ubuntu)\/?([ \n]|$)/ &&
       !/(^|\n)Enabled: *no/ {
         sub(/(^|\n)Types:[^\n]*/, "\nTypes: deb-src"); sub(/^\n/, ""); print }' "$file"
   done
-  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [[ -f $file ]] || continue
+}
+
+OneLineEntries() {
+  local file
+  for file in "$apt"/sources.list "$apt"/sources.list.d/*.list; do
+    [[ -f $file && $file != */ixen-deb-src.list ]] || continue
     sed -nE 's,^deb( \[[^]]*\])? ([^ ]*/(debian|ubuntu)/? .*),deb-src\1 \2,p' "$file"
   done
+}
+
+# Each file of entries to add, after a line naming it.
+SourceEntries() {
+  local deb822 lines
+  deb822=$(Deb822Entries)
+  lines=$(OneLineEntries)
+  [[ -z $deb822 ]] || printf '# ixen-deb-src.sources\n%s\n' "$deb822"
+  [[ -z $lines ]] || printf '# ixen-deb-src.list\n%s\n' "$lines"
 }
 
 # Adds the deb-src entries and reads the lists, only when apt cannot find the sources yet.
 EnsureSourceEntries() {
   apt-get source --print-uris -qq gmp >/dev/null 2>&1 && return 0
-  local entries
-  entries=$(SourceEntries)
-  if [[ -z $entries ]]; then
+  local deb822 lines
+  deb822=$(Deb822Entries)
+  lines=$(OneLineEntries)
+  if [[ -z $deb822 && -z $lines ]]; then
     echo "tools/wasm_libs.sh: no Debian or Ubuntu archive in apt's sources to add deb-src for" >&2
     return 1
   fi
-  echo "tools/wasm_libs.sh: adding deb-src entries (/etc/apt/sources.list.d/ixen-deb-src.sources)" >&2
-  printf '%s\n' "$entries" | AsRoot tee /etc/apt/sources.list.d/ixen-deb-src.sources >/dev/null
+  echo "tools/wasm_libs.sh: adding deb-src entries for the configured archive" >&2
+  [[ -z $deb822 ]] || printf '%s\n' "$deb822" | AsRoot tee "$apt/sources.list.d/ixen-deb-src.sources" >/dev/null
+  [[ -z $lines ]] || printf '%s\n' "$lines" | AsRoot tee "$apt/sources.list.d/ixen-deb-src.list" >/dev/null
   AsRoot apt-get -qq -o DPkg::Lock::Timeout=600 update >&2
 }
 
@@ -109,4 +129,8 @@ main() {
   echo "$folder"
 }
 
-main "$@"
+if [[ ${1:-} == entries ]]; then
+  SourceEntries
+else
+  main
+fi
