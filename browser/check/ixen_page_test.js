@@ -172,13 +172,19 @@ test('a click on a menu title opens its box, one on F1 Exit ends; Start again', 
   });
 });
 
-test('a terminal below 80x25 shows the notice until it is large enough', async () => {
+test('a window below 80x25 shows the notice until it is large enough', async () => {
   await WithPage(async (page) => {
-    await page.goto(`${url}index.html#70x20`);
-    await WaitForText(page, 'Ixen needs a window of at least 80x25');
-    await WaitForText(page, 'this one is 70x20.');
-    await page.evaluate(() => window.ixenTerminal.resize(80, 25));
+    await page.setViewport({ width: 600, height: 400 });
+    await page.goto(`${url}index.html`);
+    await WaitForText(page, 'Ixen needs a window of at least 80x25; this one is');
+    await page.setViewport({ width: 1000, height: 700 });
     await WaitForText(page, 'F10 Menu');
+    const size = await page.evaluate(() => [window.ixenTerminal.cols, window.ixenTerminal.rows]);
+    assert.ok(size[0] >= 80 && size[1] >= 25, `${size}`);
+    // A size given in the address holds whatever the window's.
+    await page.goto('about:blank');
+    await page.goto(`${url}index.html#70x20`);
+    await WaitForText(page, 'this one is 70x20.');
   }, async (b) => b.newPage());
 });
 
