@@ -3,7 +3,6 @@
 #include "app/program.h"
 #include "browser/browser_machine.h"
 
-// NOLINTNEXTLINE
 EM_JS(void, HostEnded, (int status), { Module.ixenHost.ended(status); });
 
 // The full-screen calculator in a web page; the page is told when it has ended.

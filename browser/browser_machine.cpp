@@ -11,10 +11,8 @@
 #include "vt/xterm_capabilities.h"
 
 // The page's side, `Module.ixenHost` (browser/page/ixen_page.js): its terminal, its speaker.
-// NOLINTBEGIN
-EM_JS(void, HostWrite, (const char* bytes, int length), {
-  Module.ixenHost.write(HEAPU8.slice(bytes, bytes + length));
-});
+EM_JS(void, HostWrite, (const char* bytes, int length),
+      { Module.ixenHost.write(HEAPU8.slice(bytes, bytes + length)); });
 EM_JS(int, HostWidth, (), { return Module.ixenHost.width(); });
 EM_JS(int, HostHeight, (), { return Module.ixenHost.height(); });
 EM_JS(int, HostResized, (), { return Module.ixenHost.takeResize() ? 1 : 0; });
@@ -24,12 +22,10 @@ EM_JS(int, HostTakeInput, (char* buffer, int capacity), {
   return bytes.length;
 });
 // Resolves when input or a new size arrives, or after the time (-1: however long it takes).
-EM_ASYNC_JS(void, HostWaitForInput, (int milliseconds), {
-  await Module.ixenHost.waitForInput(milliseconds);
-});
+EM_ASYNC_JS(void, HostWaitForInput, (int milliseconds),
+            { await Module.ixenHost.waitForInput(milliseconds); });
 EM_JS(void, HostToneOn, (unsigned hertz), { Module.ixenHost.toneOn(hertz); });
 EM_JS(void, HostToneOff, (), { Module.ixenHost.toneOff(); });
-// NOLINTEND
 
 namespace ixen {
 namespace {
