@@ -132,10 +132,7 @@ class Host {
 
   toneOn(hertz) { this.speaker.on(hertz); }
   toneOff() { this.speaker.off(); }
-  ended(status) {
-    this.speaker.off();
-    this.onEnded(status);
-  }
+  ended() { this.onEnded(); }
 }
 
 // The program's WebAssembly from ixen_wasm.js, decoded once, so that the program compiles it
@@ -178,13 +175,22 @@ function Start() {
     }
   });
 
+  // The end, by F1 or Quit, or by a fault that stopped the program.
+  function Ended(why) {
+    speaker.off();
+    document.getElementById('why').textContent = why;
+    ended.hidden = false;
+    document.getElementById('again').focus();
+  }
+
   function Run() {
     ended.hidden = true;
-    host = new Host(terminal, speaker, () => {
-      ended.hidden = false;
-      document.getElementById('again').focus();
+    host = new Host(terminal, speaker, () => Ended('Ixen has ended.'));
+    createIxen({
+      ixenHost: host,
+      wasmBinary: wasm,
+      onAbort: (what) => Ended(`Ixen stopped on an error: ${what}`),
     });
-    createIxen({ ixenHost: host, wasmBinary: wasm });
   }
   document.getElementById('again').addEventListener('click', () => {
     terminal.reset();
