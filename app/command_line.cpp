@@ -9,6 +9,7 @@
 #include "app/calculation_text.h"
 #include "app/usage.h"
 #include "app/visible_text.h"
+#include "values/entry_reader.h"
 
 namespace ixen {
 namespace {
@@ -165,11 +166,11 @@ class CommandLineRun {
 
   void SplitWords(std::string_view line) {
     words_.clear();
-    constexpr std::string_view kBlanks = " \t";
-    for (std::size_t start = line.find_first_not_of(kBlanks); start != std::string_view::npos;) {
-      const std::size_t end = std::min(line.find_first_of(kBlanks, start), line.size());
-      words_.push_back(line.substr(start, end - start));
-      start = line.find_first_not_of(kBlanks, end);
+    const auto separator = [](char c) { return IsWordSeparator(c); };
+    for (auto start = std::find_if_not(line.begin(), line.end(), separator); start != line.end();) {
+      const auto end = std::find_if(start, line.end(), separator);
+      words_.emplace_back(start, end);
+      start = std::find_if_not(end, line.end(), separator);
     }
   }
 
