@@ -162,7 +162,8 @@ EntryReading ReadEntry(std::string_view entryText, Quantity asked, WaveKind aske
       discarded = true;
       continue;
     }
-    reading.typed = {first.begin(), word.end()};
+    reading.typed = std::string_view(
+        first.data(), static_cast<std::size_t>(word.data() + word.size() - first.data()));
     if (discarded || !TakeWord(*more, read)) return reading;
   }
   if (read.unit && *read.unit != asked) {
