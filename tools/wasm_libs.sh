@@ -3,6 +3,8 @@
 #   tools/wasm_libs.sh          prints the folder holding include/ and lib/ (libgmp.a,
 #                               libmpfr.a), building the libraries first when that folder does
 #                               not exist yet
+#   tools/wasm_libs.sh folder   prints that folder's name only, building nothing (it may not
+#                               exist yet)
 #   tools/wasm_libs.sh entries  prints the deb-src entries it adds when apt has none (apt's
 #                               sources are read under $APT_ROOT, / unless set)
 # The folder is a cache outside the clone, under $XDG_CACHE_HOME (or ~/.cache), named after the
@@ -108,16 +110,22 @@ Build() {
   ) >&2
 }
 
-main() {
-  export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
-  EnsureSourceEntries
+# The cache folder for the sources apt would fetch and the emscripten installed.
+Folder() {
   local gmp mpfr emscripten
   gmp=$(SourceVersion gmp)
   mpfr=$(SourceVersion mpfr4)
   emscripten=$(emcc -dumpversion)
-  local folder=$cache_root/gmp-${gmp}_mpfr-${mpfr}_emscripten-$emscripten
+  echo "$cache_root/gmp-${gmp}_mpfr-${mpfr}_emscripten-$emscripten"
+}
+
+main() {
+  export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+  EnsureSourceEntries
+  local folder
+  folder=$(Folder)
   if [[ ! -f $folder/lib/libmpfr.a ]]; then
-    echo "tools/wasm_libs.sh: building GMP $gmp and MPFR $mpfr for WebAssembly (emscripten $emscripten)" >&2
+    echo "tools/wasm_libs.sh: building GMP and MPFR for WebAssembly in $folder" >&2
     # Built under a name of its own and renamed when whole, so a build stopped half-way or
     # another one running at the same time leaves no half-built folder under the final name.
     work=$(mktemp -d)
@@ -129,8 +137,8 @@ main() {
   echo "$folder"
 }
 
-if [[ ${1:-} == entries ]]; then
-  SourceEntries
-else
-  main
-fi
+case ${1:-} in
+  entries) SourceEntries ;;
+  folder) Folder ;;
+  *) main ;;
+esac
