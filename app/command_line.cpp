@@ -174,7 +174,8 @@ class CommandLineRun {
     const auto separator = [](char c) { return IsWordSeparator(c); };
     for (auto start = std::find_if_not(line.begin(), line.end(), separator); start != line.end();) {
       const auto end = std::find_if(start, line.end(), separator);
-      words_.emplace_back(start, end);
+      words_.push_back(line.substr(static_cast<std::size_t>(start - line.begin()),
+                                   static_cast<std::size_t>(end - start)));
       start = std::find_if_not(end, line.end(), separator);
     }
   }

@@ -116,7 +116,8 @@ void PadTo(std::string& text, std::size_t start, std::size_t column) {
 }
 
 bool IsAscii(std::string_view text) {
-  return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // "a prefix (T G M k K m u n p f) and a unit (V A W H F ohm) may follow, as in": the units

@@ -21,6 +21,8 @@ if [[ -x $build/bench/micro_bench ]]; then
 fi
 
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
+# The browser's section, which make bench-web writes, is kept as it was.
+browser=$(sed -n '/^## In a browser/,$p' "$results" 2>/dev/null || true)
 {
   echo "# Benchmark results"
   echo
@@ -54,5 +56,9 @@ cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
   echo '```'
   echo "$micro"
   echo '```'
+  if [[ -n $browser ]]; then
+    echo
+    echo "$browser"
+  fi
 } >"$results"
 echo "wrote $results"

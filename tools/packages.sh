@@ -31,9 +31,13 @@ arm64=(g++-aarch64-linux-gnu qemu-user "${cross_libraries[@]/%/:arm64}")
 armhf=(g++-arm-linux-gnueabihf qemu-user "${cross_libraries[@]/%/:armhf}")
 i386=(g++-i686-linux-gnu qemu-user "${cross_libraries[@]/%/:i386}")
 ppc64el=(g++-powerpc64le-linux-gnu qemu-user "${cross_libraries[@]/%/:ppc64el}")
+# The web page (make web, make test-web): emscripten with the acorn module its optimizer
+# loads, dpkg-dev and m4 to unpack and configure GMP's and MPFR's sources, Node.js for the
+# page's packages and the tests, Chromium and a monospace font to run the page in.
+web=(emscripten node-acorn binaryen dpkg-dev m4 nodejs chromium fonts-dejavu-core)
 # Optional: faster rebuilds.
 cache=(ccache)
-groups='build run test package fuzz arm64 armhf i386 ppc64el cache'
+groups='build run test package fuzz arm64 armhf i386 ppc64el web cache'
 
 usage() {
   echo "usage: $0 list|missing|install GROUP... (groups: $groups)" >&2

@@ -169,7 +169,7 @@ const Row* Find(const std::array<Row, n>& rows, std::string_view text, bool anyC
   const auto match = [&](const Row& row) {
     return anyCase ? SameInAnyCase(row.text, text) : row.text == text;
   };
-  const auto found = std::ranges::find_if(rows, match);
+  const auto found = std::find_if(rows.begin(), rows.end(), match);
   return found == rows.end() ? nullptr : &*found;
 }
 
@@ -179,7 +179,7 @@ const Row* FindAtStart(const std::array<Row, n>& rows, std::string_view text, bo
   const auto match = [&](const Row& row) {
     return anyCase ? StartsInAnyCase(text, row.text) : text.starts_with(row.text);
   };
-  const auto found = std::ranges::find_if(rows, match);
+  const auto found = std::find_if(rows.begin(), rows.end(), match);
   return found == rows.end() ? nullptr : &*found;
 }
 
@@ -270,9 +270,10 @@ bool NameWithMore(std::string_view word) {
   const auto longer = [&](std::string_view name) {
     return word.size() > name.size() && StartsInAnyCase(word, name);
   };
-  return std::ranges::any_of(kSpelledPrefixes, longer, &Prefix::text) ||
-         std::ranges::any_of(kUnitNames, longer, &Unit::text) ||
-         std::ranges::any_of(kWholeWords, longer, &PrefixedUnit::text);
+  const auto anyLonger = [&](const auto& rows) {
+    return std::any_of(rows.begin(), rows.end(), [&](const auto& row) { return longer(row.text); });
+  };
+  return anyLonger(kSpelledPrefixes) || anyLonger(kUnitNames) || anyLonger(kWholeWords);
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ struct TerminalCapabilities {
   ColourDepth depth = ColourDepth::Sixteen;
   // Whether glyphs may go out as UTF-8; otherwise ASCII and the line-drawing set.
   bool utf8 = true;
+  friend bool operator==(const TerminalCapabilities&, const TerminalCapabilities&) = default;
 };
 
 // Turns screens of cells into the bytes that show them on the terminal. It remembers what the
