@@ -316,19 +316,24 @@ std::span<const Unit> UnitNames() {
 }
 
 std::string_view PrefixLetter(int exponent) {
-  const auto found = std::ranges::find(kPrefixSymbols, exponent, &Prefix::exponent);
+  const auto found =
+      std::find_if(kPrefixSymbols.begin(), kPrefixSymbols.end(),
+                   [&](const Prefix& prefix) { return prefix.exponent == exponent; });
   return found == kPrefixSymbols.end() ? "" : found->text;
 }
 
 std::string PrefixedUnitName(int exponent, Quantity quantity) {
   const std::string_view unit = UnitName(quantity);
   // A word read whole, in its plural: "kilohms" for 10^3 and ohms.
-  const auto whole = std::ranges::find_if(kWholeWords, [&](const PrefixedUnit& word) {
-    return word.exponent == exponent && word.quantity == quantity &&
-           word.text.ends_with(unit.substr(1));
-  });
+  const auto whole =
+      std::find_if(kWholeWords.begin(), kWholeWords.end(), [&](const PrefixedUnit& word) {
+        return word.exponent == exponent && word.quantity == quantity &&
+               word.text.ends_with(unit.substr(1));
+      });
   if (whole != kWholeWords.end()) return std::string(whole->text);
-  const auto prefix = std::ranges::find(kSpelledPrefixes, exponent, &Prefix::exponent);
+  const auto prefix =
+      std::find_if(kSpelledPrefixes.begin(), kSpelledPrefixes.end(),
+                   [&](const Prefix& spelled) { return spelled.exponent == exponent; });
   return (prefix == kSpelledPrefixes.end() ? std::string() : std::string(prefix->text)) +
          std::string(unit);
 }
