@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The command line's batch beside bc: LINES lines of "ohms-current A B" with six-decimal
 # operands through `ixen --batch`, and the same LINES divisions in bc with scale=20, run in
-# turn RUNS times each after one warm-up run of each. Prints a Markdown table of the median
-# times and their ratio; the target is a ratio of at most 1.
+# turn RUNS times each after one warm-up run of each; and the same batch with -e (engineering
+# form) in the same runs. Prints Markdown tables of the median times and their ratios; the
+# targets are a ratio of at most 1 to bc and of at most 1.2 of -e to the plain batch.
 # Usage: batch_vs_bc.sh PATH-TO-ixen [LINES [RUNS]]
 set -euo pipefail
 ixen=$1
@@ -32,17 +33,22 @@ median() {
 
 ixen_times=()
 bc_times=()
+engineering_times=()
 for ((run = 0; run <= runs; run++)); do
   ixen_time=$(seconds "$ixen" --batch "$scratch/batch.txt")
   ixen_lines=$(<"$scratch/count")
   bc_time=$(seconds bc -q "$scratch/bc.txt")
   bc_lines=$(<"$scratch/count")
+  engineering_time=$(seconds "$ixen" -e --batch "$scratch/batch.txt")
+  engineering_lines=$(<"$scratch/count")
   ((run > 0)) || continue
   ixen_times+=("$ixen_time")
   bc_times+=("$bc_time")
+  engineering_times+=("$engineering_time")
 done
-if ((ixen_lines != lines || bc_lines != lines)); then
-  echo "expected $lines answers, got $ixen_lines from ixen and $bc_lines from bc" >&2
+if ((ixen_lines != lines || bc_lines != lines || engineering_lines != lines)); then
+  echo "expected $lines answers, got $ixen_lines from ixen, $engineering_lines from ixen -e" \
+    "and $bc_lines from bc" >&2
   exit 1
 fi
 
@@ -55,3 +61,13 @@ echo
 echo "| Figure | ixen --batch | bc, scale=20 | ixen / bc | Target | Met |"
 echo "|---|---:|---:|---:|---|---|"
 echo "| $lines divisions (s) | $ixen_median | $bc_median | $ratio | <= 1.0 | $met |"
+
+engineering_median=$(median "${engineering_times[@]}")
+engineering_ratio=$(awk -v a="$engineering_median" -v b="$ixen_median" 'BEGIN { printf "%.2f", a / b }')
+engineering_met=$(awk -v r="$engineering_ratio" 'BEGIN { print (r <= 1.2) ? "yes" : "no" }')
+echo
+echo "The same batch with -e, results in engineering form, in the same runs:"
+echo
+echo "| Figure | ixen -e --batch | ixen --batch | -e / plain | Target | Met |"
+echo "|---|---:|---:|---:|---|---|"
+echo "| $lines divisions (s) | $engineering_median | $ixen_median | $engineering_ratio | <= 1.2 | $engineering_met |"

@@ -21,6 +21,8 @@ if [[ -x $build/bench/micro_bench ]]; then
 fi
 
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
+# The browser's section, which make bench-web writes, is kept as it was.
+browser=$(sed -n '/^## In a browser/,$p' "$results" 2>/dev/null || true)
 {
   echo "# Benchmark results"
   echo
@@ -44,7 +46,8 @@ cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
   echo "## The command line: a batch of divisions beside bc"
   echo
   echo "\`ixen --batch\` reads 10^5 lines \`ohms-current A B\` with six-decimal operands and"
-  echo "writes each result line; bc (scale=20) does the same 10^5 divisions, in the same run."
+  echo "writes each result line; bc (scale=20) does the same 10^5 divisions, in the same run,"
+  echo "and so does \`ixen -e --batch\`, which writes each result in engineering form."
   echo
   echo "$batch"
   echo
@@ -53,5 +56,9 @@ cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
   echo '```'
   echo "$micro"
   echo '```'
+  if [[ -n $browser ]]; then
+    echo
+    echo "$browser"
+  fi
 } >"$results"
 echo "wrote $results"
