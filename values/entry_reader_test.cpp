@@ -99,6 +99,9 @@ const WrittenForm kWrittenForms[] = {
     {"1 Henries", Inductance, "1"},
     {"1F", Capacitance, "1"},
     {"1 farads", Capacitance, "1"},
+    {"10 kHz", Frequency, "10E3"},
+    {"1 Hz", Frequency, "1"},
+    {"1 hertz", Frequency, "1"},
     {"1 " + kOhm, Resistance, "1"},
     {"1 Ohm", Resistance, "1"},
     // Spelled-out prefixes, alone or joined to a unit name.
