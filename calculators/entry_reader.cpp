@@ -129,11 +129,11 @@ EntryReading ReadEntry(std::string_view entryText, Quantity asked) {
     const std::string_view word = words.Next();
     const auto more = word.empty() ? std::nullopt : ReadPrefixAndUnit(word, true);
     if (!more) break;
+    reading.typed = typedUpTo(word);
     if (more->prefix && read.hasPrefix) return reading;
     read.hasPrefix = read.hasPrefix || more->prefix.has_value();
     read.prefix += more->prefix.value_or(0);
     read.unit = more->unit;
-    reading.typed = typedUpTo(word);
   }
   if (read.unit && *read.unit != asked) {
     reading.status = Status::OtherQuantity;

@@ -181,7 +181,7 @@ TEST(ReadEntry, AUnitOfAnotherQuantityIsRefusedAndNamed) {
   }
 }
 
-TEST(ReadEntry, TypedIsTheNumberWithTheWordsOfItsPrefixAndUnit) {
+TEST(ReadEntry, TypedIsTheNumberWithTheWordsOfItsPrefixAndUnitOrUpToTheOneRefused) {
   struct Case {
     std::string entry;
     std::string typed;
@@ -191,6 +191,9 @@ TEST(ReadEntry, TypedIsTheNumberWithTheWordsOfItsPrefixAndUnit) {
       {"4.7 k V", "4.7 k V"},
       {"12   volts", "12   volts"},
       {"2kV\r\n", "2kV"},
+      // A second prefix is refused with the words up to it.
+      {"4.7k k", "4.7k k"},
+      {"4.7 k kilo ohms", "4.7 k kilo"},
       {"  \r\n", ""},
   };
   for (const Case& c : cases)
