@@ -1,6 +1,5 @@
 #include "app/command_line.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
