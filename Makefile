@@ -3,6 +3,7 @@
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
+RELEASE_BUILD ?= build-release
 FUZZ_SECONDS ?= 30
 JOBS ?= $(shell nproc)
 # make test-cross ARCH=...: the Debian architectures it builds for, and its build folder.
@@ -29,7 +30,7 @@ package: TESTS = OFF
 fuzz: PACKAGE_GROUPS = build fuzz
 fuzz: TESTS = OFF
 
-.PHONY: all run test test-cross bench sanitize fuzz package clean packages configure
+.PHONY: all run test test-cross bench sanitize release fuzz package clean packages configure
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -74,6 +75,13 @@ sanitize: packages
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
+# The Release build a user may choose (-O3), the tests built but not run; and the sanitizer
+# build without the tests, configured.
+release: packages
+	$(call configure_once,$(RELEASE_BUILD),-DCMAKE_BUILD_TYPE=Release)
+	cmake --build $(RELEASE_BUILD) -j $(JOBS)
+	cmake -S . -B $(RELEASE_BUILD)/sanitize-only -DIXEN_SANITIZE=ON -DIXEN_TESTS=OFF >/dev/null
+
 # The fuzzers, built with clang (the project's clang build), each run for FUZZ_SECONDS.
 fuzz: packages
 	$(call configure_once,$(FUZZ_BUILD),-DIXEN_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++)
@@ -86,4 +94,4 @@ package: configure
 	cmake --build $(BUILD) -j $(JOBS) --target package
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(CROSS_ARCHES:%=build-cross-%)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD) $(CROSS_ARCHES:%=build-cross-%)

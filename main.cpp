@@ -7,8 +7,8 @@
 
 #include "app/command_line.h"
 #include "app/program.h"
-#include "platform/terminal/terminal_machine.h"
 #include "platform/text_streams.h"
+#include "terminal/terminal_machine.h"
 
 namespace {
 

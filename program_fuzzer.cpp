@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/program.h"
-#include "platform/memory_machine.h"
-#include "platform/terminal/input_parser.h"
+#include "tests/support/memory_machine.h"
+#include "vt/input_parser_test.h"
 
 namespace ixen {
 namespace {
@@ -50,8 +50,8 @@ class FuzzMachine : public MemoryMachine {
     for (;;) {
       if (const auto event = parser_.Next()) return *event;
       if (at_ >= size_) {
-        if (!parser_.Waiting()) throw InputClosed("end of the fuzzer's input");
-        parser_.Timeout();
+        if (!Waiting(parser_)) throw InputClosed("end of the fuzzer's input");
+        Timeout(parser_);
         continue;
       }
       if (const auto event = Step()) return *event;
@@ -87,7 +87,7 @@ class FuzzMachine : public MemoryMachine {
         while (bytes.size() < count && at_ < size_)
           bytes.push_back(static_cast<char>(Byte()));
         parser_.Feed(bytes);
-        if ((kind & 0x40) && parser_.Waiting()) parser_.Timeout();
+        if ((kind & 0x40) && Waiting(parser_)) Timeout(parser_);
         return std::nullopt;
       }
     }

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "app/program_fixture.h"
-#include "platform/terminal/input_parser.h"
-#include "platform/terminal/latin1_test.h"
+#include "vt/input_parser_test.h"
+#include "vt/latin1_test.h"
 
 namespace ixen {
 namespace {
@@ -20,7 +20,7 @@ class ProgramInputTest : public ProgramTest {
     InputParser parser({}, text);
     for (std::size_t at = 0; at < bytes.size(); at += 4096)
       parser.Feed(bytes.substr(at, 4096));
-    parser.Timeout();
+    Timeout(parser);
     while (const auto event = parser.Next())
       machine_.PushEvent(*event);
   }

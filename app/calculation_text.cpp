@@ -2,9 +2,9 @@
 
 #include "app/commands.h"
 #include "app/visible_text.h"
-#include "calculators/checked_math.h"
-#include "calculators/entry_reader.h"
-#include "console/fixed_format.h"
+#include "values/checked_math.h"
+#include "values/entry_reader.h"
+#include "values/fixed_format.h"
 
 namespace ixen {
 namespace {

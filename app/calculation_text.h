@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "calculators/calculation.h"
+#include "values/calculation.h"
 
 namespace ixen {
 

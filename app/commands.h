@@ -3,10 +3,10 @@
 #include <span>
 #include <string_view>
 
-#include "calculators/calculation.h"
 #include "framework/event.h"
 #include "framework/menu.h"
 #include "framework/status_line.h"
+#include "values/calculation.h"
 
 namespace ixen {
 

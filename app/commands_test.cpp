@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "console/fixed_format.h"
 #include "framework/menu_box.h"
 #include "framework/tilde_text.h"
 #include "screen/bound_console_test.h"
+#include "values/fixed_format.h"
 
 namespace ixen {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "app/commands.h"
 #include "app/doc_sections_test.h"
-#include "calculators/units.h"
 #include "framework/tilde_text.h"
+#include "values/units.h"
 
 // The command-line sections of the manual page and IXEN.DOC checked against the command table:
 // each calculation's name, the menu entry it stands for and its values in prompt order.

@@ -9,10 +9,10 @@
 #include "app/formula_app.h"
 #include "console/console.h"
 #include "framework/colour_set.h"
-#include "platform/memory_machine.h"
 #include "platform/names_test.h"
 #include "screen/page_frame.h"
 #include "screen/title_box.h"
+#include "tests/support/memory_machine.h"
 
 namespace ixen {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/memory_machine.h"
+#include "tests/support/memory_machine.h"
 
 namespace ixen {
 namespace {

@@ -7,9 +7,9 @@
 #include "app/formula_app.h"
 #include "console/console.h"
 #include "framework/desktop.h"
-#include "platform/memory_machine.h"
 #include "screen/page_frame.h"
 #include "screen/title_box.h"
+#include "tests/support/memory_machine.h"
 
 namespace ixen {
 namespace {

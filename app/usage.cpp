@@ -2,9 +2,9 @@
 
 #include "app/commands.h"
 #include "calculators/entry.h"
-#include "console/fixed_format.h"
 #include "framework/tilde_text.h"
 #include "screen/version.h"
+#include "values/fixed_format.h"
 
 namespace ixen {
 namespace {

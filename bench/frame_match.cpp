@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "platform/terminal/cell_style.h"
-#include "platform/terminal/cp437.h"
+#include "vt/cell_style.h"
+#include "vt/cp437.h"
 
 namespace ixen {
 namespace {

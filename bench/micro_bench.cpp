@@ -6,14 +6,14 @@
 
 #include "app/formula_app.h"
 #include "calculators/calculators.h"
-#include "calculators/checked_math.h"
-#include "calculators/constants.h"
-#include "calculators/entry_reader.h"
-#include "calculators/number_reader.h"
 #include "console/console.h"
-#include "console/fixed_format.h"
 #include "framework/desktop.h"
-#include "platform/memory_machine.h"
+#include "tests/support/memory_machine.h"
+#include "values/checked_math.h"
+#include "values/constants.h"
+#include "values/entry_reader.h"
+#include "values/fixed_format.h"
+#include "values/number_reader_test.h"
 
 namespace ixen {
 namespace {

@@ -1,9 +1,9 @@
 #include "calculators/calculator_page.h"
 
-#include "calculators/checked_math.h"
 #include "calculators/entry.h"
 #include "console/console.h"
 #include "screen/page_frame.h"
+#include "values/checked_math.h"
 
 namespace ixen {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "calculators/calculation.h"
 #include "platform/colours.h"
+#include "values/calculation.h"
 
 namespace ixen {
 

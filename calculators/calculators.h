@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculators/calculation.h"
+#include "values/calculation.h"
 
 namespace ixen {
 

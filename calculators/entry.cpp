@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "calculators/entry_reader.h"
 #include "console/console.h"
-#include "console/fixed_format.h"
 #include "platform/colours.h"
+#include "values/entry_reader.h"
+#include "values/fixed_format.h"
 
 namespace ixen {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "calculators/entry_reader.h"
-#include "calculators/units.h"
-#include "platform/extended.h"
+#include "values/entry_reader.h"
+#include "values/extended.h"
+#include "values/units.h"
 
 namespace ixen {
 

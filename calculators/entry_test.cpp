@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "console/fixed_format.h"
 #include "platform/colours.h"
 #include "screen/bound_console_test.h"
+#include "values/fixed_format.h"
 
 namespace ixen {
 namespace {

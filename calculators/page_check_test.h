@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "console/console.h"
-#include "platform/memory_machine.h"
 #include "screen/page_frame.h"
+#include "tests/support/memory_machine.h"
 
 namespace ixen {
 

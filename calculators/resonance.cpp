@@ -1,10 +1,10 @@
 #include "calculators/calculator_page.h"
 #include "calculators/calculators.h"
-#include "calculators/checked_math.h"
-#include "calculators/constants.h"
 #include "console/console.h"
 #include "screen/cues.h"
 #include "screen/page_frame.h"
+#include "values/checked_math.h"
+#include "values/constants.h"
 
 // The resonant frequency of an inductance and a capacitance: 1 / (2 pi sqrt(L C)).
 namespace ixen {

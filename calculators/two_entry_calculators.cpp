@@ -1,9 +1,9 @@
 #include "calculators/calculator_page.h"
 #include "calculators/calculators.h"
-#include "calculators/checked_math.h"
 #include "console/console.h"
 #include "screen/cues.h"
 #include "screen/page_frame.h"
+#include "values/checked_math.h"
 
 // Ohm's law and the power law: two entries, one operation, one result line.
 namespace ixen {

@@ -5,7 +5,7 @@
 
 #include "calculators/calculators.h"
 #include "calculators/page_check_test.h"
-#include "platform/extended.h"
+#include "values/extended.h"
 
 namespace ixen {
 namespace {

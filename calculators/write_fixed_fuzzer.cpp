@@ -12,8 +12,8 @@
 
 #include "calculators/entry.h"
 #include "console/console.h"
-#include "console/fixed_format.h"
-#include "platform/memory_machine.h"
+#include "tests/support/memory_machine.h"
+#include "values/fixed_format.h"
 
 namespace ixen {
 namespace {

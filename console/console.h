@@ -45,7 +45,8 @@ class Console {
   // Cursor within the window, 1-based.
   int CursorColumn() const { return cursorX_ - left_ + 1; }
   int CursorRow() const { return cursorY_ - top_ + 1; }
-  // The window in screen coordinates, 1-based and inclusive.
+  // The window in screen coordinates, 1-based and inclusive. Only the tests and the bench read
+  // it; it stays here because the window is the console's own.
   int WindowLeft() const { return left_ + 1; }
   int WindowTop() const { return top_ + 1; }
   int WindowRight() const { return right_ + 1; }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/memory_machine.h"
 #include "platform/names_test.h"
+#include "tests/support/memory_machine.h"
 
 namespace ixen {
 namespace {

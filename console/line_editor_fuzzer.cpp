@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "platform/memory_machine.h"
+#include "tests/support/memory_machine.h"
 
 namespace ixen {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "framework/application.h"
 #include "framework/colour_set.h"
-#include "platform/memory_machine.h"
 #include "platform/names_test.h"
+#include "tests/support/memory_machine.h"
 
 namespace ixen {
 namespace {

@@ -1,9 +1,9 @@
 #include "pages/page_writer.h"
 
 #include "console/console.h"
-#include "console/fixed_format.h"
 #include "screen/page_frame.h"
 #include "screen/version.h"
+#include "values/fixed_format.h"
 
 namespace ixen {
 namespace {

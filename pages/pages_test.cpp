@@ -10,10 +10,10 @@
 
 #include "console/console.h"
 #include "pages/author_biography.h"
-#include "platform/memory_machine.h"
 #include "screen/bound_console_test.h"
 #include "screen/page_frame.h"
 #include "screen/title_box.h"
+#include "tests/support/memory_machine.h"
 
 namespace ixen {
 namespace {

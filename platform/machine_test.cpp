@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/memory_machine.h"
 #include "platform/names_test.h"
+#include "tests/support/memory_machine.h"
 
 namespace ixen {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "console/fixed_format.h"
 #include "platform/colours.h"
 #include "screen/version.h"
+#include "values/fixed_format.h"
 
 namespace ixen {
 namespace {

@@ -45,8 +45,10 @@ for layer in "${!deps[@]}"; do
   for file in "$layer"/*.h "$layer"/*.cpp; do
     [ -e "$file" ] || continue
     while IFS= read -r included; do
-      # Tests may use the test-support library besides their own layer's.
-      [[ $file == *_test.cpp && $included == tests/support/* ]] && continue
+      # Tests, their fixtures and the fuzzers may use the test support (the machine in
+      # memory among it) besides their own layer's.
+      [[ $file =~ _(test\.cpp|test\.h|fixture\.h|fuzzer\.cpp)$ && $included == tests/support/* ]] &&
+        continue
       top=$(LayerOf "$included")
       if [[ $allowed != *" ${top:-none} "* ]]; then
         echo "$file includes $included, from a layer $layer may not use"

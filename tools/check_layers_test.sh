@@ -18,30 +18,57 @@ $tree/right $tree/base
 $tree/top $tree/left $tree/right
 EOF
 
+# ExpectVerdict VERDICT STATUS OUTPUT MESSAGE: an allowed include passes in silence; a refused
+# one fails, saying MESSAGE.
+ExpectVerdict() {
+  if [[ $1 == allowed ]]; then
+    expect "status" "$2" 0
+  else
+    expect "status" "$2" 1
+    expect "output" "$3" "$4"
+  fi
+}
+
 while read -r includer included verdict; do
   check_context="$includer includes $included"
-  rm -f "$tree"/*/*.cpp "$tree"/base/inner/*.cpp
+  rm -f "$tree"/*/*.cpp "$tree"/*/*.h "$tree"/base/inner/*.cpp
   echo "#include \"$included\"" >"$tree/$includer"
   output=$(bash "$script" "$tree" "$tree/layers.txt")
-  status=$?
-  if [[ $verdict == allowed ]]; then
-    expect "status" "$status" 0
-  else
-    expect "status" "$status" 1
-    expect "output" "$output" \
-      "$includer includes $included, from a layer ${includer%/*} may not use"
-  fi
+  ExpectVerdict "$verdict" $? "$output" \
+    "$includer includes $included, from a layer ${includer%/*} may not use"
 done <<'EOF'
 top/a.cpp base/b.h allowed
 top/a.cpp left/b.h allowed
 left/a.cpp base/b.h allowed
 base/inner/a.cpp base/b.h allowed
 left/a_test.cpp tests/support/vt_screen.h allowed
+left/a_test.h tests/support/memory_machine.h allowed
+left/a_fixture.h tests/support/memory_machine.h allowed
+left/a_fuzzer.cpp tests/support/memory_machine.h allowed
+left/a.h tests/support/memory_machine.h refused
 left/a.cpp right/b.h refused
 base/a.cpp left/b.h refused
 base/a.cpp base/inner/b.h refused
 left/a.cpp tests/support/vt_screen.h refused
 right/a.cpp elsewhere/b.h refused
+EOF
+
+# tools/check_portable.sh: only the C++ standard library's headers, tests and fuzzers aside.
+portable=$(dirname "$script")/check_portable.sh
+while read -r file header verdict; do
+  check_context="$file includes <$header>"
+  rm -f "$tree"/left/*
+  echo "#include <$header>" >"$tree/left/$file"
+  output=$(bash "$portable" "$tree/left")
+  ExpectVerdict "$verdict" $? "$output" \
+    "$tree/left/$file includes <$header>, which is not the C++ standard library's"
+done <<'EOF'
+a.cpp string allowed
+a.h cstdio allowed
+a.cpp term.h refused
+a.h sys/ioctl.h refused
+a_test.cpp unistd.h allowed
+a_fuzzer.cpp unistd.h allowed
 EOF
 
 finish "layering check: all checks passed"

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "framework/colour_set.h"
-#include "platform/terminal/cell_style.h"
+#include "vt/cell_style.h"
 
 namespace {
 

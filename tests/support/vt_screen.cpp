@@ -2,7 +2,7 @@
 
 #include <vterm.h>
 
-#include "platform/terminal/utf8.h"
+#include "vt/utf8.h"
 
 namespace ixen {
 namespace {

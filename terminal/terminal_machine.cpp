@@ -1,0 +1,276 @@
+#include "terminal/terminal_machine.h"
+
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <clocale>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+#include <thread>
+#include <utility>
+
+#include "platform/write_all.h"
+#include "terminal/linux_console.h"
+#include "terminal/locale_charset.h"
+#include "terminal/terminfo_capabilities.h"
+#include "vt/key_strings.h"
+#include "vt/terminal_size.h"
+
+#include <term.h>
+
+namespace ixen {
+namespace {
+
+bool Send(std::string_view bytes) {
+  return WriteAll(STDOUT_FILENO, bytes);
+}
+
+// Whether the user's locale writes characters as UTF-8; otherwise the terminal gets ASCII.
+bool Utf8Locale() {
+  return std::setlocale(LC_CTYPE, "") != nullptr && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+}
+
+// How the keyboard's text arrives in the user's locale: UTF-8, or its own 8-bit charset.
+InputParser::Text TypedText() {
+  if (Utf8Locale()) return InputParser::Text::Utf8();
+  return InputParser::Text::EightBit(LocaleEightBitCharset());
+}
+
+// The size the kernel gives for the terminal on the descriptor; none when it gives no size.
+std::optional<TerminalSize> KernelTerminalSize(int fd) {
+  winsize window{};
+  if (ioctl(fd, TIOCGWINSZ, &window) != 0 || window.ws_col == 0 || window.ws_row == 0) {
+    return std::nullopt;
+  }
+  return TerminalSize{window.ws_col, window.ws_row};
+}
+
+bool NoColourWanted() {
+  const char* value = std::getenv("NO_COLOR");
+  return value != nullptr && *value != '\0';
+}
+
+bool OnLinuxConsole() {
+  const char* term = std::getenv("TERM");
+  return term != nullptr && std::string_view(term).starts_with("linux");
+}
+
+// No echo, no line editing, no signal, flow-control or CR translation: every key arrives.
+void UseRawInput() {
+  termios modes{};
+  tcgetattr(STDIN_FILENO, &modes);
+  modes.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR |
+                                          ICRNL | IXON | IXOFF);
+  modes.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  modes.c_cc[VMIN] = 1;
+  modes.c_cc[VTIME] = 0;
+  tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+}
+
+enum class Wake : std::uint8_t { Input, Signal, Quiet };
+
+// Waits for input, or a signal's notice, which comes first, up to the time (-1: however long
+// it takes); an error counts as input, so that the read reports it.
+Wake WaitForInput(int noticeFd, int milliseconds) {
+  auto watched = std::to_array<pollfd>({{STDIN_FILENO, POLLIN, 0}, {noticeFd, POLLIN, 0}});
+  for (;;) {
+    const int ready = poll(watched.data(), watched.size(), milliseconds);
+    if (ready > 0) return watched[1].revents != 0 ? Wake::Signal : Wake::Input;
+    if (ready == 0) return Wake::Quiet;
+    if (errno != EINTR) return Wake::Input;
+  }
+}
+
+// Reads the terminal's description; nothing is sent to the terminal.
+void LoadTerminalType() {
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || *term == '\0') {
+    throw std::runtime_error("TERM is not set, so the terminal type is unknown");
+  }
+  int error = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &error) != 0) {  // 0: loaded
+    throw std::runtime_error(std::string("unknown terminal type ") + term);
+  }
+  if (TerminfoString("cup").empty()) {
+    throw std::runtime_error(std::string("the terminal type ") + term + " cannot place the cursor");
+  }
+}
+
+// The size the kernel gives, else the one the description gives.
+TerminalSize CurrentSize() {
+  const TerminalSize described{tigetnum("cols"), tigetnum("lines")};
+  return KernelTerminalSize(STDOUT_FILENO).value_or(described);
+}
+
+}  // namespace
+
+std::unique_ptr<TerminalMachine> TerminalMachine::Open() {
+  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
+    throw std::runtime_error("standard input and output must be a terminal");
+  }
+  auto shellModes = std::make_unique<termios>();
+  if (tcgetattr(STDIN_FILENO, shellModes.get()) != 0) {
+    throw std::runtime_error(std::string("cannot read the terminal modes: ") +
+                             std::strerror(errno));
+  }
+  const InputParser::Text text = TypedText();
+  LoadTerminalType();
+  const TerminalSize size = CurrentSize();
+  if (!LargeEnough(size)) throw std::runtime_error(TooSmallMessage(size));
+  const int colours = tigetnum("colors");
+  return std::unique_ptr<TerminalMachine>(new TerminalMachine(
+      std::move(shellModes), text, colours, NoColourWanted(), size.width, size.height));
+}
+
+TerminalMachine::TerminalMachine(std::unique_ptr<termios> shellModes, const InputParser::Text& text,
+                                 int colours, bool noColour, int width, int height)
+    : Machine(width, height),
+      shellModes_(std::move(shellModes)),
+      parser_(TerminfoKeyStrings(), text, EscapeWaitFor(std::getenv("ESCDELAY"))),
+      depth_(DepthFor(colours, noColour)),
+      mode_(ModeFor(colours, noColour)),
+      linuxConsole_(OnLinuxConsole()),
+      writer_(TerminfoCapabilities(depth_, text.utf8)),
+      signals_(writer_.Leave()) {
+  TakeTerminal();
+}
+
+TerminalMachine::~TerminalMachine() {
+  Show();
+  Send(writer_.HomeCursor());
+  GiveBackTerminal();
+  del_curterm(cur_term);
+}
+
+void TerminalMachine::TakeTerminal() {
+  signals_.Taken(*shellModes_);
+  UseRawInput();
+  Send(writer_.Enter());
+  writer_.Invalidate();
+  changed_ = true;
+}
+
+void TerminalMachine::GiveBackTerminal() {
+  Send(writer_.Leave());
+  tcsetattr(STDIN_FILENO, TCSANOW, shellModes_.get());
+  signals_.GivenBack();
+}
+
+void TerminalMachine::Flush() {
+  changed_ = true;
+}
+
+void TerminalMachine::Show() {
+  if (!changed_ || tooSmall_) return;
+  changed_ = false;
+  // Only what went out counts as shown.
+  if (!Send(writer_.Update(Screen()))) writer_.Invalidate();
+}
+
+void TerminalMachine::SetCursorVisible(bool visible) {
+  Send(writer_.SetCursorVisible(visible));
+}
+
+void TerminalMachine::ToneOn(unsigned hertz) {
+  Show();
+  if (linuxConsole_) {
+    Send(LinuxConsoleToneOn(hertz));
+  } else {
+    Send("\a");
+  }
+}
+
+void TerminalMachine::ToneOff() {
+  if (linuxConsole_) Send(LinuxConsoleToneOff());
+}
+
+void TerminalMachine::Wait(unsigned milliseconds) {
+  Show();
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+InputEvent TerminalMachine::ReadInput() {
+  for (;;) {
+    Show();
+    if (const auto event = parser_.Next()) return *event;
+    if (std::exchange(readSinceWait_, false)) quietSince_ = std::chrono::steady_clock::now();
+    const Wake wake = WaitForInput(signals_.NoticeFd(), MillisecondsLeft());
+    if (wake == Wake::Signal) {
+      HandleSignals();
+    } else if (wake == Wake::Input) {
+      ReadMore();
+    } else {
+      parser_.Quiet(Idle());
+    }
+  }
+}
+
+std::chrono::milliseconds TerminalMachine::Idle() const {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                               quietSince_);
+}
+
+int TerminalMachine::MillisecondsLeft() const {
+  const auto deadline = parser_.Deadline();
+  if (!deadline) return -1;
+  return static_cast<int>(std::max(*deadline - Idle(), std::chrono::milliseconds(0)).count());
+}
+
+void TerminalMachine::HandleSignals() {
+  SignalGuard::Notices notices = signals_.TakeNotices();
+  if (notices.suspend != 0) {
+    GiveBackTerminal();
+    SignalGuard::Stop(notices.suspend);
+    // The notice of the continue that woke the process is this one's.
+    notices = signals_.TakeNotices();
+    notices.resumed = true;
+  }
+  if (notices.resumed) TakeTerminal();
+  if (notices.resumed || notices.resized) FollowSize();
+}
+
+void TerminalMachine::FollowSize() {
+  const TerminalSize size = CurrentSize();
+  writer_.Invalidate();
+  changed_ = true;
+  tooSmall_ = !LargeEnough(size);
+  if (tooSmall_) {
+    Send(writer_.Notice(SmallWindowNotice(size)));
+  } else {
+    Resized(size.width, size.height);
+  }
+}
+
+void TerminalMachine::ReadMore() {
+  std::array<char, 4096> bytes{};
+  for (;;) {
+    const ssize_t count = read(STDIN_FILENO, bytes.data(), bytes.size());
+    if (count > 0) {
+      // The quiet before these bytes counts, however late the wait for them woke; bytes that
+      // were already there when the wait began came with the last ones.
+      parser_.Quiet(Idle());
+      readSinceWait_ = true;
+      parser_.Feed(std::string_view(bytes.data(), static_cast<std::size_t>(count)));
+      return;
+    }
+    if (count == 0) throw InputClosed("the terminal's input has ended");
+    // Nothing to read after all: the caller waits again, signals' notices included.
+    if (errno == EAGAIN) return;
+    if (errno != EINTR) {
+      throw InputClosed(std::string("cannot read the terminal: ") + std::strerror(errno));
+    }
+  }
+}
+
+}  // namespace ixen

@@ -1,0 +1,238 @@
+#include "values/entry_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "values/number_reader_test.h"
+
+namespace ixen {
+namespace {
+
+using Status = EntryReading::Status;
+using enum Quantity;
+
+// µ and Ω as the console delivers them (its code page) and as UTF-8 sends them.
+const std::string kMicro = "\xE6";
+const std::string kOhm = "\xEA";
+const std::string kMicroSign = "\xC2\xB5";
+const std::string kGreekMu = "\xCE\xBC";
+const std::string kGreekOmega = "\xCE\xA9";
+const std::string kOhmSign = "\xE2\x84\xA6";
+
+// Every written form reads the bits of the same digits written with E.
+TEST(ReadEntry, WrittenFormsReadTheBitsOfTheSameDigitsWithAnExponent) {
+  struct Case {
+    std::string entry;
+    Quantity asked;
+    std::string withExponent;
+  };
+  const Case cases[] = {
+      // Prefix symbols, attached or a word of their own.
+      {"4.7k", Resistance, "4.7E3"},
+      {"4.7K", Resistance, "4.7E3"},
+      {"4.7 k", Resistance, "4.7E3"},
+      {"1T", Power, "1E12"},
+      {"1 G", Power, "1E9"},
+      {"1.5M", Resistance, "1.5E6"},
+      {"3m", Current, "3E-3"},
+      {"10u", Capacitance, "10E-6"},
+      {"10" + kMicro, Capacitance, "10E-6"},
+      {"10 " + kMicroSign, Capacitance, "10E-6"},
+      {"10" + kGreekMu, Capacitance, "10E-6"},
+      {"4.7n", Capacitance, "4.7E-9"},
+      {"470p", Capacitance, "470E-12"},
+      {"-1f", Capacitance, "-1E-15"},
+      {".1k", Resistance, ".1E3"},
+      {".000001T", Power, ".000001E12"},
+      {"0.3 p", Capacitance, "0.3E-12"},
+      {"12345678901234567890.123k", Resistance, "12345678901234567890.123E3"},
+      // RKM codes.
+      {"4k7", Resistance, "4.7E3"},
+      {"4K7", Resistance, "4.7E3"},
+      {"2R2", Resistance, "2.2"},
+      {"R47", Resistance, ".47"},
+      {"47R", Resistance, "47."},
+      {"4n7", Capacitance, "4.7E-9"},
+      {"1M5", Resistance, "1.5E6"},
+      {"-4k7", Resistance, "-4.7E3"},
+      {"+R47", Resistance, "+.47"},
+      {"4" + kMicro + "7", Capacitance, "4.7E-6"},
+      {"4k7ohm", Resistance, "4.7E3"},
+      {"4k7 " + kOhm, Resistance, "4.7E3"},
+      {"2R2 ohm", Resistance, "2.2"},
+      // Units, with and without a prefix.
+      {"4.7 kohm", Resistance, "4.7E3"},
+      {"4.7kohm", Resistance, "4.7E3"},
+      {"4.7 KOHMS", Resistance, "4.7E3"},
+      {"4.7k" + kOhm, Resistance, "4.7E3"},
+      {"4.7 k" + kGreekOmega, Resistance, "4.7E3"},
+      {"4.7 k" + kOhmSign, Resistance, "4.7E3"},
+      {"470 pF", Capacitance, "470E-12"},
+      {"470pf", Capacitance, "470E-12"},
+      {"2 mA", Current, "2E-3"},
+      {"2ma", Current, "2E-3"},
+      {"10uH", Inductance, "10E-6"},
+      {"10uh", Inductance, "10E-6"},
+      {"10" + kMicro + "H", Inductance, "10E-6"},
+      {"10 " + kGreekMu + "H", Inductance, "10E-6"},
+      {"2 mV", Voltage, "2E-3"},
+      {"2kW", Power, "2E3"},
+      {"12 V", Voltage, "12"},
+      {"12V", Voltage, "12"},
+      {"12volts", Voltage, "12"},
+      {"12 Volt", Voltage, "12"},
+      {"1 A", Current, "1"},
+      {"1 amp", Current, "1"},
+      {"1 AMPERES", Current, "1"},
+      {"1W", Power, "1"},
+      {"1 watts", Power, "1"},
+      {"1 H", Inductance, "1"},
+      {"1 henry", Inductance, "1"},
+      {"1 henrys", Inductance, "1"},
+      {"1 Henries", Inductance, "1"},
+      {"1F", Capacitance, "1"},
+      {"1 farads", Capacitance, "1"},
+      {"1 " + kOhm, Resistance, "1"},
+      {"1 Ohm", Resistance, "1"},
+      // Spelled-out prefixes, alone or joined to a unit name.
+      {"1 tera", Power, "1E12"},
+      {"1 Giga", Power, "1E9"},
+      {"1 mega", Resistance, "1E6"},
+      {"4.7 kilo", Resistance, "4.7E3"},
+      {"3 milli", Current, "3E-3"},
+      {"10 MICRO", Inductance, "10E-6"},
+      {"4.7 nano", Capacitance, "4.7E-9"},
+      {"470 pico", Capacitance, "470E-12"},
+      {"1 femto", Capacitance, "1E-15"},
+      {"2 millivolts", Voltage, "2E-3"},
+      {"2milliamps", Current, "2E-3"},
+      {"10 microhenries", Inductance, "10E-6"},
+      {"470 picofarads", Capacitance, "470E-12"},
+      {"4.7 nanofarad", Capacitance, "4.7E-9"},
+      {"2 kilowatts", Power, "2E3"},
+      {"4.7 kilohms", Resistance, "4.7E3"},
+      {"1 megohm", Resistance, "1E6"},
+      {"1 Megaohms", Resistance, "1E6"},
+      // A prefix, then the unit as the next word.
+      {"4.7 k ohm", Resistance, "4.7E3"},
+      {"4.7 kilo ohms", Resistance, "4.7E3"},
+      {"4.7k ohm", Resistance, "4.7E3"},
+      {"470p F", Capacitance, "470E-12"},
+      // After an exponent: a unit, or a prefix as a word of its own; hex digits stay digits.
+      {"1e3V", Voltage, "1e3"},
+      {"4.7e3 k", Resistance, "4.7e6"},
+      {"1E$Af", Capacitance, "1E$AF"},
+      {"1E$A F", Capacitance, "1E$A"},
+      // Words after the value are discarded.
+      {"  2 mA 7 apples", Current, "2E-3"},
+      {"4.7k apples", Resistance, "4.7E3"},
+      {"12 V k", Voltage, "12"},
+  };
+  for (const Case& c : cases) {
+    const EntryReading reading = ReadEntry(c.entry, c.asked);
+    const NumberReading expected = ReadNumber(c.withExponent);
+    ASSERT_EQ(expected.status, NumberReading::Status::Number) << c.withExponent;
+    EXPECT_EQ(reading.status, Status::Number) << c.entry;
+    EXPECT_EQ(reading.value.ToBits(), expected.value.ToBits()) << c.entry;
+  }
+}
+
+TEST(ReadEntry, RefusesAPrefixGivenTwiceOrAfterAnExponentAndWordsThatAreNoValue) {
+  const std::string cases[] = {
+      "4.7x",  "4.7kk",  "4.7k k", "4.7 k m", "4.7 k kilo", "4.7kmohm", "4k7k",  "4k7 k", "2R2 k",
+      "4k7mA", "4.7e3k", "1e3f",   "1E$Am",   "4.7kilo",    "4k7.5",    "2R2e3", "k",     "R",
+      "-R",    "kohm",   "12v",    "2mx",     "1.2.3k",     "4.7kilok", "1e",    "4R7R",
+  };
+  for (const std::string& entry : cases)
+    EXPECT_EQ(ReadEntry(entry, Resistance).status, Status::NotANumber) << entry;
+}
+
+TEST(ReadEntry, ThePrefixAndTheExponentTogetherStayWithinTheEntryRange) {
+  struct Case {
+    std::string entry;
+    Status status;
+  };
+  const Case cases[] = {
+      {"1e4990 G", Status::OutOfRange},  {"1e-4990 p", Status::OutOfRange},
+      {"1e-4998 f", Status::OutOfRange}, {"1e4932 k", Status::OutOfRange},
+      {"1e5000 f", Status::OutOfRange},  {"1e4986 T", Status::OutOfRange},
+      {"1e-4983 f", Status::Number},     {"1e4929 k", Status::Number},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ReadEntry(c.entry, Capacitance).status, c.status) << c.entry;
+}
+
+// A unit of each quantity at the prompt of each: only the quantity asked for is read.
+TEST(ReadEntry, AUnitOfAnotherQuantityIsRefusedAndNamed) {
+  const Quantity quantities[] = {Current, Voltage, Resistance, Power, Inductance, Capacitance};
+  const std::string units[] = {"2 mA", "2 mV", "2 kohm", "2kW", "2 uH", "2pF"};
+  for (const Quantity asked : quantities) {
+    for (std::size_t i = 0; i < std::size(units); ++i) {
+      const EntryReading reading = ReadEntry(units[i], asked);
+      if (quantities[i] == asked) {
+        EXPECT_EQ(reading.status, Status::Number) << units[i];
+        continue;
+      }
+      EXPECT_EQ(reading.status, Status::OtherQuantity) << units[i] << " at " << UnitName(asked);
+      EXPECT_EQ(reading.unitQuantity, quantities[i]) << units[i];
+      EXPECT_EQ(reading.typed, units[i]);
+    }
+  }
+}
+
+TEST(ReadEntry, TypedIsTheNumberWithTheWordsOfItsPrefixAndUnitOrUpToTheOneRefused) {
+  struct Case {
+    std::string entry;
+    std::string typed;
+  };
+  const Case cases[] = {{"  2 mV  more", "2 mV"},
+                        {"4.7 k V", "4.7 k V"},
+                        {"12   volts", "12   volts"},
+                        {"2kV\r\n", "2kV"},
+                        {"  \r\n", ""},
+                        // A second prefix is refused with the words up to it.
+                        {"4.7k k", "4.7k k"},
+                        {"4.7 k kilo ohms", "4.7 k kilo"}};
+  for (const Case& c : cases)
+    EXPECT_EQ(ReadEntry(c.entry, Current).typed, c.typed) << c.entry;
+}
+
+// Every word that is a number without a prefix or unit reads as the number reader reads it,
+// the status included.
+TEST(ReadEntry, PlainNumberWordsReadAsTheNumberReaderReadsThem) {
+  const std::string words[] = {
+      "12",       "+.5",
+      "5.",       ".",
+      "2.5E-3",   "1E$A",
+      "1e-$a",    "-0",
+      "1e-4998",  "1e4998",
+      "1.2e4932", "1e4999",
+      "1e-5000",  "0e5000",
+      "12,5",     "5E",
+      "1e+",      "E5",
+      "$10",      "1.2.3",
+      "-",        "1e$G",
+      "0x10",     "-1e-4940",
+      "1e$1E",    "1" + std::string(63, '0'),
+  };
+  for (const std::string& word : words) {
+    const NumberReading number = ReadNumber(word);
+    const EntryReading entry = ReadEntry(word, Voltage);
+    EXPECT_EQ(static_cast<int>(entry.status), static_cast<int>(number.status)) << word;
+    EXPECT_EQ(entry.value.ToBits(), number.value.ToBits()) << word;
+  }
+  // Only the first 64 characters of the word count, with those of its prefix and unit.
+  EXPECT_EQ(ReadEntry("1" + std::string(69, '0'), Voltage).value.ToBits(),
+            ReadNumber("1" + std::string(63, '0')).value.ToBits());
+  EXPECT_EQ(ReadEntry(std::string(62, '0') + "1k", Voltage).value.ToBits(),
+            ReadNumber("1e3").value.ToBits());
+  EXPECT_EQ(ReadEntry(std::string(62, '0') + "1kV", Voltage).value.ToBits(),
+            ReadNumber("1e3").value.ToBits());
+  EXPECT_EQ(ReadEntry(std::string(61, '0') + "1kohm", Voltage).status, Status::NotANumber);
+  EXPECT_EQ(ReadEntry("  12 apples", Voltage).value, 12);
+  EXPECT_EQ(ReadEntry("", Voltage).status, Status::NotANumber);
+}
+
+}  // namespace
+}  // namespace ixen
