@@ -65,10 +65,10 @@ std::string WhatItAsksFor(const Calculation& calculation) {
 }
 
 std::string CountMessage(const CommandRow& row, std::size_t given) {
-  const std::size_t wanted = row.calculation->Inputs().size();
+  const std::size_t wanted = row.calculator->calculation.Inputs().size();
   return std::string(row.name) + " asks for " + std::to_string(wanted) +
-         (wanted == 1 ? " value, " : " values, ") + WhatItAsksFor(*row.calculation) + "; " +
-         (given > kMaxInputs ? "more" : std::to_string(given)) + " given";
+         (wanted == 1 ? " value, " : " values, ") + WhatItAsksFor(row.calculator->calculation) +
+         "; " + (given > kMaxInputs ? "more" : std::to_string(given)) + " given";
 }
 
 std::string ReadingMessage(const EntryReading& reading, const CommandRow& row, Quantity asked) {
@@ -96,7 +96,7 @@ CalculationText::Outcome CalculationText::Run(std::span<const std::string_view> 
     message = "unknown calculation " + Quoted(words.front());
     return Outcome::WrongUse;
   }
-  const Calculation& calculation = *row->calculation;
+  const Calculation& calculation = row->calculator->calculation;
   const auto inputs = calculation.Inputs();
   if (!GatherValues(words.subspan(1)) || valueCount_ != inputs.size()) {
     message = CountMessage(*row, valueCount_);
@@ -146,9 +146,13 @@ void CalculationText::AppendResults(const Results& results, std::string& text) {
   }
   for (const ResultLine& result : results.Lines()) {
     CollapsedText line(text);
-    line.Add(result.label);
+    line.Add(result.rule->label);
     line.Add(NumberText(result));
-    if (result.result.fault == Fault::None) line.Add(result.unit);
+    if (result.result.fault == Fault::None && result.rule->unitShown) {
+      line.Add(" ");
+      line.Add(UnitName(result.rule->unit));
+      line.Add(".");
+    }
     text += '\n';
   }
 }
@@ -156,7 +160,7 @@ void CalculationText::AppendResults(const Results& results, std::string& text) {
 std::string_view CalculationText::NumberText(const ResultLine& line) {
   if (line.result.fault != Fault::None) return FaultText(line.result.fault);
   number_ = style_.scientific ? FormatScientific(line.result.value)
-                              : FormatFixed(line.result.value, 0, line.decimals);
+                              : FormatFixed(line.result.value, 0, line.rule->decimals);
   return number_;
 }
 

@@ -35,51 +35,47 @@ constexpr std::string_view kAcConversions = "~A~C conversions";
 constexpr std::string_view kResonance = "~R~esonance";
 
 constexpr auto kCommands = std::to_array<CommandRow>({
-    {cmProgramInfo, kInformation, "~I~xen Info", ShowProgramInfo, nullptr},
-    {cmAuthorInfo, kInformation, "~A~rd Vrel", ShowAuthorInfo, nullptr},
-    {cmClearOutput, kControls, "~C~lear Screen", ClearOutput, nullptr},
-    {cmQuit, kControls, "~Q~uit/Exit", nullptr, nullptr},
-    {cmOhmsLawHelp, kOhmsLaw, "~O~hms Law Help", ShowOhmsLawHelp, nullptr},
-    {cmVoltageFromIR, kOhmsLaw, "Find ~V~oltage", SolveVoltageFromIR, &kVoltageFromIR,
-     "ohms-voltage"},
-    {cmCurrentFromVR, kOhmsLaw, "Find ~C~urrent", SolveCurrentFromVR, &kCurrentFromVR,
-     "ohms-current"},
-    {cmResistanceFromVI, kOhmsLaw, "Find ~R~esistance", SolveResistanceFromVI, &kResistanceFromVI,
+    {cmProgramInfo, kInformation, "~I~xen Info", ShowProgramInfo},
+    {cmAuthorInfo, kInformation, "~A~rd Vrel", ShowAuthorInfo},
+    {cmClearOutput, kControls, "~C~lear Screen", ClearOutput},
+    {cmQuit, kControls, "~Q~uit/Exit", nullptr},
+    {cmOhmsLawHelp, kOhmsLaw, "~O~hms Law Help", ShowOhmsLawHelp},
+    {cmVoltageFromIR, kOhmsLaw, "Find ~V~oltage", nullptr, &kVoltageFromIR, "ohms-voltage"},
+    {cmCurrentFromVR, kOhmsLaw, "Find ~C~urrent", nullptr, &kCurrentFromVR, "ohms-current"},
+    {cmResistanceFromVI, kOhmsLaw, "Find ~R~esistance", nullptr, &kResistanceFromVI,
      "ohms-resistance"},
-    {cmPowerLawHelp, kPowerLaw, "~W~hat is the Power Law", ShowPowerLawHelp, nullptr},
-    {cmWattageFromVI, kPowerLaw, "Find ~W~attage", SolveWattageFromVI, &kWattageFromVI,
-     "power-wattage"},
-    {cmVoltageFromPI, kPowerLaw, "Find ~V~oltage", SolveVoltageFromPI, &kVoltageFromPI,
-     "power-voltage"},
-    {cmCurrentFromPV, kPowerLaw, "Find ~C~urrent", SolveCurrentFromPV, &kCurrentFromPV,
-     "power-current"},
-    {cmFromPeakToPeak, kAcConversions, "~P~-P volts to rms & peak", ConvertFromPeakToPeak,
-     &kFromPeakToPeak, "ac-pp"},
-    {cmFromRms, kAcConversions, "~R~ms volts to peak & p-p", ConvertFromRms, &kFromRms, "ac-rms"},
-    {cmFromPeak, kAcConversions, "Pea~k~ volts to rms & p-p", ConvertFromPeak, &kFromPeak,
-     "ac-peak"},
-    {cmResonanceHelp, kResonance, "~E~xplain Resonance", ShowResonanceHelp, nullptr},
-    {cmResonanceFromLC, kResonance, "~C~alculate Resonance", SolveResonance, &kResonanceFromLC,
+    {cmPowerLawHelp, kPowerLaw, "~W~hat is the Power Law", ShowPowerLawHelp},
+    {cmWattageFromVI, kPowerLaw, "Find ~W~attage", nullptr, &kWattageFromVI, "power-wattage"},
+    {cmVoltageFromPI, kPowerLaw, "Find ~V~oltage", nullptr, &kVoltageFromPI, "power-voltage"},
+    {cmCurrentFromPV, kPowerLaw, "Find ~C~urrent", nullptr, &kCurrentFromPV, "power-current"},
+    {cmFromPeakToPeak, kAcConversions, "~P~-P volts to rms & peak", nullptr, &kFromPeakToPeak,
+     "ac-pp"},
+    {cmFromRms, kAcConversions, "~R~ms volts to peak & p-p", nullptr, &kFromRms, "ac-rms"},
+    {cmFromPeak, kAcConversions, "Pea~k~ volts to rms & p-p", nullptr, &kFromPeak, "ac-peak"},
+    {cmResonanceHelp, kResonance, "~E~xplain Resonance", ShowResonanceHelp},
+    {cmResonanceFromLC, kResonance, "~C~alculate Resonance", nullptr, &kResonanceFromLC,
      "resonance"},
 });
 
-// One item of the status line: its key, the label shown after the key's name, its command.
+// One item of the status line: its key, the label shown after the key's name, its command and
+// what it does, as --help and the docs say it.
 struct StatusItemRow {
   KeyCode key;
   std::string_view label;
   Command command;
+  std::string_view does;
 };
 
 // The status line, in order: each item shows its key's name, then its label.
 constexpr auto kStatusLine = std::to_array<StatusItemRow>({
-    {kKeyF1, "Exit", cmQuit},
-    {kKeyF2, "Info", cmProgramInfo},
-    {kKeyF3, "Ard", cmAuthorInfo},
-    {kKeyF4, "Ohms", cmOhmsLawHelp},
-    {kKeyF5, "Power", cmPowerLawHelp},
-    {kKeyF6, "Resonance", cmResonanceHelp},
-    {kKeyF10, "Menu", cmMenu},
-    {kKeyEsc, "Clear", cmClearOutput},
+    {kKeyF1, "Exit", cmQuit, "quit"},
+    {kKeyF2, "Info", cmProgramInfo, "program information"},
+    {kKeyF3, "Ard", cmAuthorInfo, "about the author"},
+    {kKeyF4, "Ohms", cmOhmsLawHelp, "Ohm's law explained"},
+    {kKeyF5, "Power", cmPowerLawHelp, "the power law explained"},
+    {kKeyF6, "Resonance", cmResonanceHelp, "resonance explained"},
+    {kKeyF10, "Menu", cmMenu, "activate the menu bar"},
+    {kKeyEsc, "Clear", cmClearOutput, "clear the output area"},
 });
 
 // The key of the status item that gives the command, or 0.
@@ -114,11 +110,28 @@ Menu BuildMenuTree() {
   return bar;
 }
 
+std::string_view KeyMeaning(KeyCode key) {
+  for (const StatusItemRow& row : kStatusLine) {
+    if (row.key == key) return row.does;
+  }
+  return {};
+}
+
 const CommandRow* CalculatorNamed(std::string_view name) {
   for (const CommandRow& row : kCommands) {
-    if (row.calculation != nullptr && row.name == name) return &row;
+    if (row.calculator != nullptr && row.name == name) return &row;
   }
   return nullptr;
+}
+
+bool RunCommand(const CommandRow& row) {
+  if (row.calculator != nullptr) {
+    RunCalculator(*row.calculator);
+    return true;
+  }
+  if (row.action == nullptr) return false;
+  row.action();
+  return true;
 }
 
 StatusDef BuildStatusDef() {

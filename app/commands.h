@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "calculators/calculator_page.h"
 #include "framework/event.h"
 #include "framework/menu.h"
 #include "framework/status_line.h"
@@ -11,17 +12,21 @@
 namespace ixen {
 
 // One command of the menus: its code, the title of the submenu that lists it, its entry text
-// (hot letter between tildes), the procedure it runs and, for a calculator, what it asks for
-// and computes and the name the command line knows it by. The framework's own commands have
-// no procedure: the framework carries them out itself.
+// (hot letter between tildes), then either the procedure it runs or the calculator it runs,
+// with the name the command line knows that calculator by. The framework's own commands have
+// neither: the framework carries them out itself.
 struct CommandRow {
   Command code;
   std::string_view submenu;
   std::string_view entry;
   void (*action)();
-  const Calculation* calculation;
+  const Calculator* calculator = nullptr;
   std::string_view name = {};
 };
+
+// Carries out the row's command: its procedure, or its calculator's page; false for the
+// framework's own commands, which the row does not carry out.
+bool RunCommand(const CommandRow& row);
 
 // Every row, in menu order: the submenus in the order their titles first appear, the entries
 // of each in row order.
@@ -31,6 +36,8 @@ std::span<const CommandRow> Commands();
 Menu BuildMenuTree();
 // The eight key items of the status line.
 StatusDef BuildStatusDef();
+// What the status item of that key does, as --help and the docs say it: "Ohm's law explained".
+std::string_view KeyMeaning(KeyCode key);
 // The calculator row of that name, or nullptr.
 const CommandRow* CalculatorNamed(std::string_view name);
 

@@ -43,7 +43,7 @@ void ExpectListedAs(const CommandRow& row, const std::string& text, const char* 
   EXPECT_EQ(text.substr(0, colon), entry) << where << ", " << row.name;
   const std::string values = colon == std::string::npos ? "" : text.substr(colon + 2);
   const std::vector<std::string> parts = Split(values, ", ");
-  const std::span<const Input> inputs = row.calculation->Inputs();
+  const std::span<const Input> inputs = row.calculator->calculation.Inputs();
   if (parts.size() != inputs.size()) {
     ADD_FAILURE() << where << ", " << row.name << " takes " << inputs.size()
                   << " values, not: " << values;
@@ -64,7 +64,7 @@ void ExpectCalculations(const CalculationList& listed, const char* where) {
   for (const auto& [name, text] : listed)
     names.push_back(name);
   for (const CommandRow& row : Commands()) {
-    if (row.calculation != nullptr) expected.push_back(std::string(row.name));
+    if (row.calculator != nullptr) expected.push_back(std::string(row.name));
   }
   EXPECT_EQ(names, expected) << where << " lists other calculations";
   for (const auto& [name, text] : listed) {

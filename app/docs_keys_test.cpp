@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -33,43 +35,77 @@ std::string AltKeys() {
 
 const std::regex kKeyName(R"(F\d+|Esc|ESC)");
 
-// The manual's KEYS: a ".TP" item for each key.
-std::vector<std::string> ManualKeys() {
-  std::vector<std::string> keys;
+// A key as a file lists it, with what it says the key does.
+struct KeyMeant {
+  std::string key;
+  std::string does;
+};
+
+// The manual's KEYS: a ".TP" item for each key, what it does on the next line.
+std::vector<KeyMeant> ManualKeyMeanings() {
+  std::vector<KeyMeant> keys;
   const Lines& section = ManSection("KEYS");
-  for (std::size_t i = 0; i + 1 < section.size(); ++i) {
+  for (std::size_t i = 0; i + 2 < section.size(); ++i) {
     if (section[i] == ".TP" && std::regex_match(RoffBold(section[i + 1]), kKeyName))
-      keys.push_back(RoffBold(section[i + 1]));
+      keys.push_back({RoffBold(section[i + 1]), section[i + 2]});
   }
   return keys;
 }
 
 // IXEN.DOC section 4: a key indented by four, then what it does.
-std::vector<std::string> GuideKeys() {
-  std::vector<std::string> keys;
+std::vector<KeyMeant> GuideKeyMeanings() {
+  std::vector<KeyMeant> keys;
   for (const std::string& line : GuideSection("KEYS AND MOUSE")) {
-    const std::string word = Trim(line.substr(0, line.find("  ", 4)));
-    if (line.starts_with("    ") && std::regex_match(word, kKeyName)) keys.push_back(word);
+    const std::size_t gap = line.find("  ", 4);
+    const std::string word = Trim(line.substr(0, gap));
+    if (line.starts_with("    ") && std::regex_match(word, kKeyName))
+      keys.push_back({word, gap == std::string::npos ? "" : Trim(line.substr(gap))});
   }
   return keys;
 }
 
-// The README's table of keys: "| F1 | Exit |".
-std::vector<std::string> ReadmeKeys() {
-  std::vector<std::string> keys;
+// The README's table of keys: "| F1 | Quit |".
+std::vector<KeyMeant> ReadmeKeyMeanings() {
+  std::vector<KeyMeant> keys;
   std::smatch match;
   for (const std::string& line : ReadLines(IXEN_README)) {
-    if (std::regex_match(line, match, std::regex(R"(\| (F\d+|Esc) \| .*)")))
-      keys.push_back(match[1]);
+    if (std::regex_match(line, match, std::regex(R"(\| (F\d+|Esc) \| (.*) \|)")))
+      keys.push_back({match[1], match[2]});
   }
   return keys;
+}
+
+std::vector<std::string> KeysOf(const std::vector<KeyMeant>& meanings) {
+  std::vector<std::string> keys;
+  for (const KeyMeant& meant : meanings)
+    keys.push_back(meant.key);
+  return keys;
+}
+
+std::vector<std::string> ManualKeys() {
+  return KeysOf(ManualKeyMeanings());
+}
+std::vector<std::string> GuideKeys() {
+  return KeysOf(GuideKeyMeanings());
+}
+std::vector<std::string> ReadmeKeys() {
+  return KeysOf(ReadmeKeyMeanings());
+}
+
+// What a file says a key does, as the program says it: in small letters, without a leading
+// "the" and without what follows a comma or the full stop.
+std::string Meaning(std::string text) {
+  text = text.substr(0, text.find_first_of(",;."));
+  for (char& c : text)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text.starts_with("the ") ? text.substr(4) : text;
 }
 
 // --help's two keys a line: "  F1        quit                      F2   program information".
 std::vector<std::string> HelpKeys() {
   std::vector<std::string> keys;
   std::istringstream text(UsageText());
-  const std::regex key(R"(\b(F\d+|Esc)\b)");
+  const std::regex key(R"(\b(F\d+|Esc|ESC)\b)");
   for (std::string line; std::getline(text, line);) {
     if (!line.starts_with("  F")) continue;
     for (auto it = std::sregex_iterator(line.begin(), line.end(), key);
@@ -89,6 +125,24 @@ TEST(Docs, EachFileListsTheStatusKeysInOrder) {
     for (std::size_t i = 0; i < listed.size() && i < statusKeys.size(); ++i)
       EXPECT_TRUE(SameKey(listed[i], statusKeys[i]))
           << where << " lists " << listed[i] << " where the status line has " << statusKeys[i];
+  }
+}
+
+// Each status key does, in every file that lists it, what the status line's table says it does.
+TEST(Docs, EachFileSaysWhatEachStatusKeyDoes) {
+  std::vector<KeyCode> keys;
+  for (const StatusItem& item : BuildStatusDef().items)
+    keys.push_back(item.key);
+  for (const auto& [listed, where] : {std::pair{ManualKeyMeanings(), "ixen.1 KEYS"},
+                                      std::pair{GuideKeyMeanings(), "IXEN.DOC section 4"},
+                                      std::pair{ReadmeKeyMeanings(), "README.md"}}) {
+    for (const KeyMeant& meant : listed) {
+      const auto key = std::ranges::find_if(
+          keys, [&](KeyCode code) { return SameKey(std::string(KeyName(code)), meant.key); });
+      if (key == keys.end()) continue;
+      EXPECT_EQ(Meaning(meant.does), Meaning(std::string(KeyMeaning(*key))))
+          << where << " says " << meant.key << " does \"" << meant.does << "\"";
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/commands.h"
 #include "app/doc_sections_test.h"
+#include "app/docs_text_test.h"
 #include "app/program_fixture.h"
 #include "app/usage.h"
 #include "framework/tilde_text.h"
@@ -428,6 +429,17 @@ TEST(Docs, EachFileListsTheMessagesTheProgramWritesAndNoOthers) {
   }
   EXPECT_EQ(guide, TheProgram().messages) << "IXEN.DOC section 8";
   EXPECT_EQ(manual, TheProgram().messages) << "ixen.1 DIAGNOSTICS";
+}
+
+// The README quotes the answers to an entry as the program words them.
+TEST(Docs, TheReadmeQuotesOnlyAnswersThatTheProgramGives) {
+  int quoted = 0;
+  const std::string text = Squeezed(ReadLines(IXEN_README));
+  for (const std::smatch& m : Matches(text, R"re("([^"]*Please type it again\.)")re")) {
+    ++quoted;
+    EXPECT_TRUE(TheProgram().messages.contains(m[1])) << "README.md quotes \"" << m[1] << "\"";
+  }
+  EXPECT_GT(quoted, 0) << "README.md quotes no answer to an entry";
 }
 
 // --help shows the answers to an entry that cannot be read, each on a line of its own.

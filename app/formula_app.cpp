@@ -12,8 +12,7 @@ void FormulaApp::HandleEvent(Event& event) {
   Application::HandleEvent(event);
   if (event.what != evCommand) return;
   for (const CommandRow& row : Commands()) {
-    if (row.code == event.command && row.action != nullptr) {
-      row.action();
+    if (row.code == event.command && RunCommand(row)) {
       event.Clear();
       return;
     }

@@ -105,7 +105,7 @@ TEST_F(PageAndCommandLineTest, EveryCalculatorWritesTheSameResultsOnBoth) {
     EXPECT_EQ(CommandLineResults(c), page);
   }
   for (const CommandRow& row : Commands())
-    EXPECT_TRUE(row.calculation == nullptr || calculators.contains(row.name)) << row.name;
+    EXPECT_TRUE(row.calculator == nullptr || calculators.contains(row.name)) << row.name;
 }
 
 }  // namespace

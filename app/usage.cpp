@@ -1,5 +1,8 @@
 #include "app/usage.h"
 
+#include <algorithm>
+#include <set>
+
 #include "app/commands.h"
 #include "calculators/entry.h"
 #include "framework/tilde_text.h"
@@ -20,11 +23,9 @@ constexpr std::string_view kStart =
     "precision.\n"
     "Without arguments it needs a terminal of at least 80 columns by 25 rows.\n"
     "\n"
-    "Keys:\n"
-    "  F1        quit                      F2   program information\n"
-    "  F3        about the author          F4   Ohm's law explained\n"
-    "  F5        the power law explained   F6   resonance explained\n"
-    "  F10       activate the menu bar     Esc  clear the output area\n"
+    "Keys:\n";
+
+constexpr std::string_view kMenuKeys =
     "  Alt+I, Alt+C, Alt+O, Alt+P, Alt+A, Alt+R   open a menu\n"
     "  Arrows, Home, End, Enter                   move in the menus and choose\n"
     "While a calculator waits for a number, type it and press Enter; the menus work\n"
@@ -36,9 +37,10 @@ constexpr std::string_view kCalculations =
     "A calculation named with its values runs without a terminal and writes its\n"
     "results as its page does. The calculations, with the units of their values:\n";
 
+constexpr std::string_view kValues =
+    "Values are written as at the page's prompts: 4700, 4.7e3, 4.7k, 4k7, 470p, 2R2;\n";
+
 constexpr std::string_view kEnd =
-    "Values are written as at the page's prompts: 4700, 4.7e3, 4.7k, 4k7, 470p, 2R2;\n"
-    "a prefix (T G M k m u n p f) and a unit (V A W ohm H F) may follow, as in\n"
     "'2 mA' or '4.7 kohm'. A word that starts with a letter and is no number (as\n"
     "R47 is) belongs to the value before it, so units need no quotes. Options come\n"
     "before the calculation.\n"
@@ -83,23 +85,52 @@ std::string EntryComplaints() {
 
 constexpr std::size_t kNameColumn = 18;
 constexpr std::size_t kUnitsColumn = 18;
+constexpr std::size_t kLeftKeyColumn = 12;
+constexpr std::size_t kMeaningColumn = 26;
+constexpr std::size_t kRightKeyColumn = 5;
 
-// Spaces up to the column of the line that starts at lineStart; one at least.
-void PadTo(std::string& text, std::size_t lineStart, std::size_t column) {
-  const std::size_t width = text.size() - lineStart;
+// Spaces up to the column of the text that starts at `start`; one at least.
+void PadTo(std::string& text, std::size_t start, std::size_t column) {
+  const std::size_t width = text.size() - start;
   text.append(width < column ? column - width : 1, ' ');
+}
+
+bool IsAscii(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// "a prefix (T G M k K m u n p f) and a unit (V A W H F ohm) may follow, as in": the units
+// table's symbols that can be typed in ASCII, and for a quantity with none its first name.
+std::string PrefixesAndUnits() {
+  std::string text = "a prefix (";
+  for (const Prefix& prefix : PrefixSymbols()) {
+    if (IsAscii(prefix.text)) (text += prefix.text) += ' ';
+  }
+  text.back() = ')';
+  text += " and a unit (";
+  std::set<Quantity> symbolled;
+  for (const Unit& unit : UnitSymbols()) {
+    if (!IsAscii(unit.text)) continue;
+    (text += unit.text) += ' ';
+    symbolled.insert(unit.quantity);
+  }
+  for (const Unit& unit : UnitNames()) {
+    if (symbolled.insert(unit.quantity).second) (text += unit.text) += ' ';
+  }
+  text.back() = ')';
+  return text + " may follow, as in\n";
 }
 
 // "  ohms-current      volts ohms        Ohms Law, Find Current"
 std::string CalculationTable() {
   std::string text;
   for (const CommandRow& row : Commands()) {
-    if (row.calculation == nullptr) continue;
+    if (row.calculator == nullptr) continue;
     const std::size_t start = text.size();
     text += "  ";
     text += row.name;
     PadTo(text, start, 2 + kNameColumn);
-    for (const Input& input : row.calculation->Inputs()) {
+    for (const Input& input : row.calculator->calculation.Inputs()) {
       text += UnitName(input.quantity);
       text += ' ';
     }
@@ -114,9 +145,28 @@ std::string CalculationTable() {
 
 }  // namespace
 
+// The status line's keys with what each does, two a line: "  F1        quit      ...  F2   program
+// information".
+std::string KeyTable() {
+  std::string text;
+  const StatusDef status = BuildStatusDef();
+  for (std::size_t i = 0; i < status.items.size(); ++i) {
+    const bool left = i % 2 == 0;
+    const std::size_t start = text.size();
+    text += left ? "  " : "";
+    text += KeyName(status.items[i].key);
+    PadTo(text, start, left ? kLeftKeyColumn : kRightKeyColumn);
+    text += KeyMeaning(status.items[i].key);
+    if (left) PadTo(text, start, kLeftKeyColumn + kMeaningColumn);
+    if (!left || i + 1 == status.items.size()) text += '\n';
+  }
+  return text;
+}
+
 std::string UsageText() {
-  return std::string(kStart) + EntryComplaints() + std::string(kCalculations) + CalculationTable() +
-         std::string(kEnd);
+  return std::string(kStart) + KeyTable() + std::string(kMenuKeys) + EntryComplaints() +
+         std::string(kCalculations) + CalculationTable() + std::string(kValues) +
+         PrefixesAndUnits() + std::string(kEnd);
 }
 
 std::string VersionText() {

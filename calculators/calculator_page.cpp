@@ -1,5 +1,7 @@
 #include "calculators/calculator_page.h"
 
+#include <string>
+
 #include "calculators/entry.h"
 #include "console/console.h"
 #include "screen/page_frame.h"
@@ -12,43 +14,34 @@ constexpr std::uint8_t kNoteColour = kYellow;
 constexpr std::uint8_t kEntryColour = kLightGrey;
 constexpr std::uint8_t kFaultColour = kLightRed;
 
+void WriteHead(const Calculator& calculator) {
+  Console& console = TheConsole();
+  OpenPage(calculator.colour);
+  console.WriteLine(calculator.title);
+  console.SetForeground(calculator.underlineColour);
+  console.WriteLine(calculator.underline);
+  for (int i = 0; i < calculator.emptyLinesAfterUnderline; ++i)
+    console.WriteLine();
+  console.SetForeground(kNoteColour);
+  console.WriteLine(calculator.note);
+  console.SetForeground(kEntryColour);
+  console.WriteLine();
+}
+
+// The label, then the result in the 19-column field and the unit's name if the page shows it.
 void WriteResultLine(const ResultLine& line) {
   Console& console = TheConsole();
-  console.Write(line.label);
-  if (line.result.fault == Fault::None) {
-    WriteFixed(line.result.value, line.decimals);
-    console.WriteLine(line.unit);
+  const ResultRule& rule = *line.rule;
+  console.Write(rule.label);
+  if (line.result.fault != Fault::None) {
+    console.SetForeground(kFaultColour);
+    console.Write(FaultText(line.result.fault));
+    console.SetForeground(kEntryColour);
+    console.WriteLine();
     return;
   }
-  console.SetForeground(kFaultColour);
-  console.Write(FaultText(line.result.fault));
-  console.SetForeground(kEntryColour);
-  console.WriteLine();
-}
-
-}  // namespace
-
-void WriteEntryNote(std::string_view note) {
-  Console& console = TheConsole();
-  console.SetForeground(kNoteColour);
-  console.WriteLine(note);
-  console.SetForeground(kEntryColour);
-  console.WriteLine();
-}
-
-void WriteResults(const Results& results) {
-  for (const ResultLine& line : results.Lines())
-    WriteResultLine(line);
-}
-
-void WriteClosing(const Closing& closing) {
-  Console& console = TheConsole();
-  for (int i = 0; i < closing.emptyLines; ++i) {
-    console.WriteLine();
-  }
-  console.SetForeground(closing.colour);
-  console.WriteLine(closing.text);
-  console.SetForeground(closing.finalColour);
+  WriteFixed(line.result.value, rule.decimals);
+  console.WriteLine(rule.unitShown ? " " + std::string(UnitName(rule.unit)) + "." : "");
 }
 
 Results PromptAndCompute(const Calculation& calculation) {
@@ -57,6 +50,31 @@ Results PromptAndCompute(const Calculation& calculation) {
   for (const Input& input : calculation.Inputs())
     entries[count++] = PromptForValue(input.prompt, input.quantity);
   return calculation.Compute(std::span(entries.data(), count));
+}
+
+void WriteClosing(const Closing& closing) {
+  Console& console = TheConsole();
+  for (int i = 0; i < closing.emptyLines; ++i)
+    console.WriteLine();
+  console.SetForeground(closing.colour);
+  console.WriteLine(closing.text);
+  console.SetForeground(closing.finalColour);
+}
+
+}  // namespace
+
+void RunCalculator(const Calculator& calculator) {
+  Console& console = TheConsole();
+  WriteHead(calculator);
+  const Results results = PromptAndCompute(calculator.calculation);
+  for (const std::string_view line : calculator.beforeResults)
+    console.WriteLine(line);
+  for (const ResultLine& line : results.Lines())
+    WriteResultLine(line);
+  for (const std::string_view line : calculator.afterResults)
+    console.WriteLine(line);
+  calculator.cue();
+  WriteClosing(calculator.closing);
 }
 
 }  // namespace ixen

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "platform/colours.h"
@@ -16,6 +17,24 @@ struct Closing {
   int finalColour;
 };
 
+// One calculator, described once: its page from top to bottom and what it computes. The page:
+// the title in the page's colour, the underline in its own, some empty lines and the yellow
+// note; the prompts and their entries; the lines before the results, the result lines and the
+// lines after them; the cue, then the closing.
+struct Calculator {
+  int colour;
+  std::string_view title;
+  int underlineColour;
+  std::string_view underline;
+  int emptyLinesAfterUnderline;
+  std::string_view note;
+  Calculation calculation;
+  std::span<const std::string_view> beforeResults;
+  std::span<const std::string_view> afterResults;
+  void (*cue)();
+  Closing closing;
+};
+
 // The note and the closing of the sine-wave and resonance pages.
 inline constexpr std::string_view kEntryNote =
     "            Note:  Menus are disabled during data entry.";
@@ -26,15 +45,8 @@ inline constexpr Closing kLongClosing{
     .finalColour = kLightGrey,
 };
 
-// The yellow note that the menus are disabled, then light grey and an empty line, ready for
-// the entries.
-void WriteEntryNote(std::string_view note);
-// Each result line in turn: the label, then the result in the 19-column field and the unit.
-// A result that could not be computed shows its fault in light red instead of field and unit.
-void WriteResults(const Results& results);
-void WriteClosing(const Closing& closing);
-
-// Reads the calculation's entries with their prompts, in order, and computes its results.
-Results PromptAndCompute(const Calculation& calculation);
+// Runs the calculator's page: asks for each entry in turn, then writes the results. A result
+// that could not be computed shows its fault in light red instead of field and unit.
+void RunCalculator(const Calculator& calculator);
 
 }  // namespace ixen

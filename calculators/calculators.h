@@ -1,10 +1,10 @@
 #pragma once
 
-#include "values/calculation.h"
+#include "calculators/calculator_page.h"
 
 namespace ixen {
 
-// The calculator pages, each a procedure the menus run.
+// The calculator pages, each as a procedure of its own.
 void SolveVoltageFromIR();
 void SolveCurrentFromVR();
 void SolveResistanceFromVI();
@@ -16,16 +16,16 @@ void ConvertFromRms();
 void ConvertFromPeak();
 void SolveResonance();
 
-// What each page asks for and computes.
-extern const Calculation kVoltageFromIR;
-extern const Calculation kCurrentFromVR;
-extern const Calculation kResistanceFromVI;
-extern const Calculation kWattageFromVI;
-extern const Calculation kVoltageFromPI;
-extern const Calculation kCurrentFromPV;
-extern const Calculation kFromPeakToPeak;
-extern const Calculation kFromRms;
-extern const Calculation kFromPeak;
-extern const Calculation kResonanceFromLC;
+// Each calculator's description: its page and what it computes.
+extern const Calculator kVoltageFromIR;
+extern const Calculator kCurrentFromVR;
+extern const Calculator kResistanceFromVI;
+extern const Calculator kWattageFromVI;
+extern const Calculator kVoltageFromPI;
+extern const Calculator kCurrentFromPV;
+extern const Calculator kFromPeakToPeak;
+extern const Calculator kFromRms;
+extern const Calculator kFromPeak;
+extern const Calculator kResonanceFromLC;
 
 }  // namespace ixen

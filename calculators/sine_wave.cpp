@@ -1,32 +1,20 @@
 #include "calculators/calculator_page.h"
 #include "calculators/calculators.h"
-#include "console/console.h"
 #include "screen/cues.h"
-#include "screen/page_frame.h"
 #include "values/checked_math.h"
 #include "values/constants.h"
 
-// The sine-wave conversions: one entry, two results under a results heading.
+// The sine-wave conversions: one voltage in, two voltages out under a results heading.
 namespace ixen {
 namespace {
 
-struct SineWavePage {
-  int colour;
-  int underlineColour;
-  std::string_view title;
-  std::string_view underline;
-  std::string_view hyphens;
-  const Calculation& calculation;
-  Closing closing;
-};
-
-constexpr std::string_view kResultsHeading = "    The results are:";
-constexpr int kFirstDecimals = 6;
-
 constexpr std::string_view kUnderline33 = "                 =================================";
-constexpr std::string_view kHyphens = "    --------------- ";
 constexpr std::string_view kPeakLabel = "    The peak value of the sinewave is ";
 constexpr std::string_view kRmsLabel = "    The RMS value of the sinewave is ";
+constexpr std::string_view kResultsHeading = "    The results are:";
+// The heading over the results, underlined with hyphens: the Rms page's are one shorter.
+constexpr std::string_view kHeading[] = {kResultsHeading, "    --------------- "};
+constexpr std::string_view kRmsHeading[] = {kResultsHeading, "    ---------------"};
 
 // The square root of two, rounded, then halved; formed anew for each use.
 Extended RmsFactor() {
@@ -34,105 +22,104 @@ Extended RmsFactor() {
   return root / Extended{2};
 }
 
-// One entry, two result lines: the first from the entry, the second from the entry and the
-// first result.
-constexpr Calculation SineWaveCalculation(std::string_view prompt, ResultRule first,
-                                          ResultRule second) {
-  return {.inputs = {Input{prompt, Quantity::Voltage}},
-          .inputCount = 1,
-          .rules = {first, second},
-          .ruleCount = 2};
+// A result line in volts, whose unit the page does not write.
+constexpr ResultRule Volts(std::string_view label, std::string_view equation,
+                           decltype(ResultRule::formula) formula, int decimals) {
+  return {label, equation, formula, decimals, Quantity::Voltage, false};
+}
+
+// One sine-wave page: its colours, title and underline, its prompt, the lines before its two
+// results (the first from the entry, the second from the entry and the first) and its closing.
+struct SineWave {
+  int colour;
+  int underlineColour;
+  std::string_view title;
+  std::string_view underline;
+  std::string_view prompt;
+  std::span<const std::string_view> beforeResults;
+  ResultRule first;
+  ResultRule second;
+  Closing closing;
+};
+
+constexpr Calculator Page(const SineWave& page) {
+  return {
+      .colour = page.colour,
+      .title = page.title,
+      .underlineColour = page.underlineColour,
+      .underline = page.underline,
+      .emptyLinesAfterUnderline = 1,
+      .note = kEntryNote,
+      .calculation = {.inputs = {Input{page.prompt, Quantity::Voltage}},
+                      .inputCount = 1,
+                      .rules = {page.first, page.second},
+                      .ruleCount = 2},
+      .beforeResults = page.beforeResults,
+      .afterResults = {},
+      .cue = TwoToneCue,
+      .closing = page.closing,
+  };
 }
 
 }  // namespace
 
-constexpr Calculation kFromPeakToPeak = SineWaveCalculation(
-    "    Input the Peak to Peak Value of the sinewave:  ",
-    {kPeakLabel,
-     [](auto entries, const Checked&) { return Divide(entries[0], Extended{2}); },
-     kFirstDecimals,
-     {}},
-    {kRmsLabel, [](auto, const Checked& peak) { return Multiply(RmsFactor(), peak); }, 8, {}});
-constexpr Calculation kFromRms = SineWaveCalculation(
-    "    Input the RMS Voltage for the sinewave:  ",
-    {kPeakLabel,
-     [](auto entries, const Checked&) { return Multiply(entries[0], kPeakPerRms); },
-     kFirstDecimals,
-     {}},
-    {"    The peak to peak voltage is ",
-     [](auto, const Checked& peak) { return Multiply(peak, Extended{2}); },
-     6,
-     {}});
-constexpr Calculation kFromPeak = SineWaveCalculation(
-    "    Input the Peak Value of the sinewave:  ",
-    {"    The peak to peak value of the sinewave is ",
-     [](auto entries, const Checked&) { return Multiply(entries[0], Extended{2}); },
-     kFirstDecimals,
-     {}},
-    {kRmsLabel,
-     [](auto entries, const Checked&) { return Multiply(RmsFactor(), entries[0]); },
-     8,
-     {}});
-
-namespace {
-
-constexpr SineWavePage kFromPeakToPeakPage{
+constexpr Calculator kFromPeakToPeak = Page({
     .colour = kLightBlue,
     .underlineColour = kBlue,
     .title = "                 Finding Rms & Peak from P-P Volts",
     .underline = kUnderline33,
-    .hyphens = kHyphens,
-    .calculation = kFromPeakToPeak,
+    .prompt = "    Input the Peak to Peak Value of the sinewave:  ",
+    .beforeResults = kHeading,
+    .first = Volts(
+        kPeakLabel, "peak = p-p / 2",
+        [](auto entries, const Checked&) { return Divide(entries[0], Extended{2}); }, 6),
+    .second = Volts(
+        kRmsLabel, "RMS = (sqrt(2) / 2) x peak",
+        [](auto, const Checked& peak) { return Multiply(RmsFactor(), peak); }, 8),
     .closing = kLongClosing,
-};
-constexpr SineWavePage kFromRmsPage{
+});
+constexpr Calculator kFromRms = Page({
     .colour = kLightGreen,
     .underlineColour = kGreen,
     .title = "                 Finding the Peak & P-P from Rms",
     .underline = "                 ===============================",
-    .hyphens = "    ---------------",
-    .calculation = kFromRms,
+    .prompt = "    Input the RMS Voltage for the sinewave:  ",
+    .beforeResults = kRmsHeading,
+    .first = Volts(
+        kPeakLabel, "peak = RMS x 1.414",
+        [](auto entries, const Checked&) { return Multiply(entries[0], kPeakPerRms); }, 6),
+    .second = Volts(
+        "    The peak to peak voltage is ", "p-p = peak x 2",
+        [](auto, const Checked& peak) { return Multiply(peak, Extended{2}); }, 6),
     .closing = {.emptyLines = 1,
                 .colour = kLightBlue,
                 .text = "    Menus are now enabled.",
                 .finalColour = kLightBlue},
-};
-constexpr SineWavePage kFromPeakPage{
+});
+constexpr Calculator kFromPeak = Page({
     .colour = kLightCyan,
     .underlineColour = kCyan,
     .title = "                 Finding Rms & P-P from Peak Volts",
     .underline = kUnderline33,
-    .hyphens = kHyphens,
-    .calculation = kFromPeak,
+    .prompt = "    Input the Peak Value of the sinewave:  ",
+    .beforeResults = kHeading,
+    .first = Volts(
+        "    The peak to peak value of the sinewave is ", "p-p = peak x 2",
+        [](auto entries, const Checked&) { return Multiply(entries[0], Extended{2}); }, 6),
+    .second = Volts(
+        kRmsLabel, "RMS = (sqrt(2) / 2) x peak",
+        [](auto entries, const Checked&) { return Multiply(RmsFactor(), entries[0]); }, 8),
     .closing = kLongClosing,
-};
-
-void RunSineWavePage(const SineWavePage& page) {
-  Console& console = TheConsole();
-  OpenPage(page.colour);
-  console.WriteLine(page.title);
-  console.SetForeground(page.underlineColour);
-  console.WriteLine(page.underline);
-  console.WriteLine();
-  WriteEntryNote(kEntryNote);
-  const Results results = PromptAndCompute(page.calculation);
-  console.WriteLine(kResultsHeading);
-  console.WriteLine(page.hyphens);
-  WriteResults(results);
-  TwoToneCue();
-  WriteClosing(page.closing);
-}
-
-}  // namespace
+});
 
 void ConvertFromPeakToPeak() {
-  RunSineWavePage(kFromPeakToPeakPage);
+  RunCalculator(kFromPeakToPeak);
 }
 void ConvertFromRms() {
-  RunSineWavePage(kFromRmsPage);
+  RunCalculator(kFromRms);
 }
 void ConvertFromPeak() {
-  RunSineWavePage(kFromPeakPage);
+  RunCalculator(kFromPeak);
 }
 
 }  // namespace ixen

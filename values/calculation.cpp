@@ -5,9 +5,9 @@ namespace ixen {
 Results Calculation::Compute(std::span<const Extended> entries) const {
   Results results;
   Checked previous = Extended{};
-  for (const ResultRule& rule : std::span(rules.data(), ruleCount)) {
+  for (const ResultRule& rule : Rules()) {
     previous = rule.formula(entries, previous);
-    results.lines[results.count++] = {rule.label, previous, rule.decimals, rule.unit};
+    results.lines[results.count++] = {&rule, previous};
   }
   return results;
 }

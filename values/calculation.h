@@ -19,13 +19,23 @@ struct Input {
   Quantity quantity;
 };
 
-// One result line as the page writes it: the label, the result in its field with its
-// decimals, then the unit text. Label and unit keep their spaces.
-struct ResultLine {
+// How one result line is formed: from the entries in prompt order and the line before it.
+// The unit is that of the result; the page writes its name after the number only where
+// `unitShown` (the sine-wave and frequency lines show none).
+struct ResultRule {
   std::string_view label;
+  // The formula as the docs write it, each step in the order it is rounded: "V = I x R".
+  std::string_view equation;
+  Checked (*formula)(std::span<const Extended> entries, const Checked& previous);
+  int decimals;
+  Quantity unit;
+  bool unitShown;
+};
+
+// One result line: its rule and what the rule gave.
+struct ResultLine {
+  const ResultRule* rule = nullptr;
   Checked result = Extended{};
-  int decimals = 0;
-  std::string_view unit;
 };
 
 struct Results {
@@ -33,14 +43,6 @@ struct Results {
   std::size_t count = 0;
 
   std::span<const ResultLine> Lines() const { return {lines.data(), count}; }
-};
-
-// How one result line is formed: from the entries in prompt order and the line before it.
-struct ResultRule {
-  std::string_view label;
-  Checked (*formula)(std::span<const Extended> entries, const Checked& previous);
-  int decimals;
-  std::string_view unit;
 };
 
 // What a calculator asks for and computes, apart from its page: the page and the command line
@@ -52,6 +54,7 @@ struct Calculation {
   std::size_t ruleCount;
 
   std::span<const Input> Inputs() const { return {inputs.data(), inputCount}; }
+  std::span<const ResultRule> Rules() const { return {rules.data(), ruleCount}; }
   // The result lines for the entries, one per rule and in order; `entries` holds one value per
   // input.
   Results Compute(std::span<const Extended> entries) const;

@@ -19,12 +19,8 @@ constexpr auto kQuantityNames = std::to_array<QuantityNames>({
     {"a power", "watts"},
     {"an inductance", "henries"},
     {"a capacitance", "farads"},
+    {"a frequency", "hertz"},
 });
-
-struct Prefix {
-  std::string_view text;
-  int exponent;
-};
 
 // µ is byte E6h in the console's code page; the micro sign and the Greek mu in UTF-8.
 constexpr auto kPrefixSymbols = std::to_array<Prefix>({
@@ -54,11 +50,6 @@ constexpr auto kSpelledPrefixes = std::to_array<Prefix>({
     {"pico", -12},
     {"femto", -15},
 });
-
-struct Unit {
-  std::string_view text;
-  Quantity quantity;
-};
 
 // Ω is byte EAh in the console's code page; the Greek omega and the ohm sign in UTF-8.
 constexpr auto kUnitSymbols = std::to_array<Unit>({
@@ -149,6 +140,22 @@ std::string_view QuantityNoun(Quantity quantity) {
 
 std::string_view UnitName(Quantity quantity) {
   return kQuantityNames[static_cast<std::size_t>(quantity)].unit;
+}
+
+std::span<const Prefix> PrefixSymbols() {
+  return kPrefixSymbols;
+}
+
+std::span<const Prefix> SpelledPrefixes() {
+  return kSpelledPrefixes;
+}
+
+std::span<const Unit> UnitSymbols() {
+  return kUnitSymbols;
+}
+
+std::span<const Unit> UnitNames() {
+  return kUnitNames;
 }
 
 std::optional<PrefixSymbol> PrefixSymbolAt(std::string_view text) {
