@@ -79,7 +79,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "          13.500000"},
         TypedCase{"AltOWithTheEighthBitSet", "\xC3\xAFv2\r3\r", kUtf8, "           6.000000"},
         TypedCase{"AltOWithTheEighthBitSetIn8BitLocale", "\xEFv2\r3\r", kLatin1,
-                  "           6.000000"}),
+                  "           6.000000"},
+        // Esc and 3 in one read, as tmux sends them when typed within its escape time: 29 is
+        // cleared, and 3 is typed.
+        TypedCase{"EscJoinedToADigitInAnEntry", "\033ov29\0333\r3\r", kUtf8, "           9.000000"},
+        TypedCase{"EscJoinedToBackspaceInAnEntry",
+                  "\033ov29\033\x7f"
+                  "3\r3\r",
+                  kUtf8, "           9.000000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // In an entry a letter with the eighth bit set is the character typed, never Alt+letter.
@@ -106,19 +113,27 @@ TEST_P(ResonanceTest, TheFrequencyIsThatOfTheInductanceTyped) {
             "        The resonant frequency is " + std::string(GetParam().result));
 }
 
-// 100 uH: 100e-6, or µ (B5h in ISO-8859-1) as the prefix; where the locale has no µ, the
-// byte is dropped and the entry is 100 henries.
+// 100 uH: 100e-6, or µ (B5h in ISO-8859-1, UTF-8 in the C locale too) as the prefix.
 constexpr const char* k100MicroHenries = "    339319.47869978";
-constexpr const char* k100Henries = "       339.31947870";
 
 INSTANTIATE_TEST_SUITE_P(
     TerminalInput, ResonanceTest,
     ::testing::Values(TypedCase{"Exponent", "100e-6", kUtf8, k100MicroHenries},
                       TypedCase{"MicroInUtf8", "100 \xC2\xB5H", kUtf8, k100MicroHenries},
                       TypedCase{"MicroInLatin1", "100 \xB5H", kLatin1, k100MicroHenries},
-                      TypedCase{"MicroInTheCLocale", "100 \xB5H", InputParser::Text::EightBit({}),
-                                k100Henries}),
+                      TypedCase{"MicroInUtf8InTheCLocale", "100 \xC2\xB5H",
+                                InputParser::Text::Utf8ElseEightBit(), k100MicroHenries}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Where the locale has no µ, its byte is no character: typed as ?, it makes the entry no
+// number, never 100 henries.
+TEST_F(ProgramInputTest, AByteThatIsNoCharacterMakesTheEntryNoNumber) {
+  Bytes("\033rc100 \xB5H\r", InputParser::Text::Utf8ElseEightBit());
+  RunUntilInputEnds();
+  EXPECT_EQ(RowWith("Inductor value"), "        Input the Inductor value in henries.  L =  100 ?H");
+  EXPECT_NE(RowWith("Not a number: write 4.7k, 4k7 or 4.7e3. Please type it again."), "");
+  EXPECT_EQ(RowWith("The resonant frequency is"), "");
+}
 
 }  // namespace
 }  // namespace ixen

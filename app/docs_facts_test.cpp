@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,22 @@ std::vector<Stated> ManStatuses() {
   return stated;
 }
 
+// Elsewhere: "... and exit with status 2.", each with its sentence, which says what for. A
+// sentence ends at a full stop before a capital.
+std::vector<Stated> StatusesInSentences(const std::string& text) {
+  std::vector<Stated> stated;
+  std::size_t start = 0;
+  std::size_t next = 0;
+  for (const std::smatch& m : Matches(text, R"((?:with|and|exit) status (\d+))")) {
+    const auto at = static_cast<std::size_t>(m.position());
+    for (std::size_t stop; (stop = text.find(". ", next)) < at; next = stop + 1) {
+      if (std::isupper(static_cast<unsigned char>(text[stop + 2]))) start = stop + 2;
+    }
+    stated.push_back({m[1], text.substr(start, at - start + m.length())});
+  }
+  return stated;
+}
+
 // --help: "Exit status:", then "  0       after ..." with its lines indented below it.
 std::vector<Stated> HelpStatuses() {
   std::vector<Stated> stated;
@@ -108,9 +125,16 @@ std::string StatusFor(const std::string& when) {
   const auto says = [&](const char* words) { return std::regex_search(when, std::regex(words)); };
   if (says("signal")) return "128+N";
   if (says("wrong|unknown option")) return wrongUse;
-  if (says("cannot start|could not|cannot be|goes away|went away|fault")) return failed;
+  if (says("cannot start|could not|cannot be|goes away|went away|fault|closed pipe")) return failed;
   if (says("quit command|gave numbers|--help|--version")) return quit;
   return "none: it says of no case the program has";
+}
+
+void ExpectStatuses(const std::vector<Stated>& stated, const char* where) {
+  for (const Stated& clause : stated) {
+    const std::string status = clause.status == "128" ? "128+N" : clause.status;
+    EXPECT_EQ(status, StatusFor(clause.when)) << where << ": " << clause.when;
+  }
 }
 
 TEST(DocsFacts, EachFileGivesTheExitStatusesThatTheProgramReturns) {
@@ -118,11 +142,12 @@ TEST(DocsFacts, EachFileGivesTheExitStatusesThatTheProgramReturns) {
        {std::pair{ReadmeStatuses(), "README.md"}, std::pair{GuideStatuses(), "IXEN.DOC"},
         std::pair{ManStatuses(), "ixen.1 EXIT STATUS"}, std::pair{HelpStatuses(), "--help"}}) {
     EXPECT_GE(stated.size(), 4u) << where << " states fewer exit statuses than there are";
-    for (const Stated& clause : stated) {
-      const std::string status = clause.status == "128" ? "128+N" : clause.status;
-      EXPECT_EQ(status, StatusFor(clause.when)) << where << ": " << clause.when;
-    }
+    ExpectStatuses(stated, where);
   }
+  const std::string guide = Squeezed(ReadLines(IXEN_DOC));
+  const std::string manual = ManText(ReadLines(IXEN_MAN));
+  ExpectStatuses(StatusesInSentences(guide), "IXEN.DOC");
+  ExpectStatuses(StatusesInSentences(manual), "ixen.1");
 }
 
 // "a line longer than 4096 characters is refused", "An entry line holds up to 126 characters".

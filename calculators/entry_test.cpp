@@ -112,6 +112,22 @@ TEST_F(EntryTest, AsksAgainAfterAWordThatIsNotAnAcceptedNumber) {
   });
 }
 
+// A character that no value is written with is never passed over: the entry is refused,
+// wherever the character stands, and the ? that a character the console cannot show (the
+// Cyrillic k, the Kelvin sign, a fullwidth digit) is typed as too.
+TEST_F(EntryTest, RefusesAnEntryWithACharacterThatNoValueIsWrittenWith) {
+  const std::string notANumber =
+      "      Not a number: write 4.7k, 4k7 or 4.7e3. Please type it again.";
+  ExpectAskedAgain({
+      {"4.7?", notANumber},
+      {"4.?k", notANumber},
+      {"12 amps ?", notANumber},
+      {"12 !", notANumber},
+      {"12 caf\x82", notANumber},  // é
+      {"1\xE0", notANumber},       // Greek alpha
+  });
+}
+
 TEST_F(EntryTest, AsksAgainAfterAUnitOfAnotherQuantityNamingBoth) {
   ExpectAskedAgain({
       {"2 mV", "      2 mV is in volts, not in amps. Please type it again."},

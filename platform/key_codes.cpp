@@ -47,10 +47,45 @@ constexpr auto kKeyNames = std::to_array<NamedKey>({
     {.key = kKeyEsc, .name = "ESC"},
 });
 
-// Alt+digit keys have their own scan codes (Alt+1 = 7800h ... Alt+0 = 8100h).
+// Alt with a key of the top row has a code of its own: Alt+1 = 7800h ... Alt+0 = 8100h,
+// Alt+- = 8200h, Alt+= = 8300h.
+constexpr std::uint8_t kScanCodeOne = 0x02;
+constexpr std::uint8_t kScanCodeEquals = 0x0D;
+constexpr std::uint8_t kAltOne = 0x78;
 constexpr std::string_view kAltDigits = "1234567890";
 
+// The first function key's code with Shift, Ctrl and Alt; F2 to F10 follow each.
+constexpr KeyCode kShiftF1 = 0x5400;
+constexpr KeyCode kCtrlF1 = 0x5E00;
+constexpr KeyCode kAltF1 = 0x6800;
+
+struct CursorKey {
+  KeyCode key;
+  KeyCode ctrl;
+  KeyCode alt;
+};
+
+constexpr auto kCursorKeys = std::to_array<CursorKey>({
+    {.key = kKeyUp, .ctrl = 0x8D00, .alt = 0x9800},
+    {.key = kKeyDown, .ctrl = 0x9100, .alt = 0xA000},
+    {.key = kKeyLeft, .ctrl = 0x7300, .alt = 0x9B00},
+    {.key = kKeyRight, .ctrl = 0x7400, .alt = 0x9D00},
+    {.key = kKeyHome, .ctrl = 0x7700, .alt = 0x9700},
+    {.key = kKeyEnd, .ctrl = 0x7500, .alt = 0x9F00},
+});
+
 }  // namespace
+
+KeyCode ModifiedKey(KeyCode key, Modifiers held) {
+  if (key >= kKeyF1 && key <= kKeyF10) {
+    const KeyCode first = held.alt ? kAltF1 : held.ctrl ? kCtrlF1 : held.shift ? kShiftF1 : kKeyF1;
+    return static_cast<KeyCode>(first + (key - kKeyF1));
+  }
+  for (const CursorKey& row : kCursorKeys) {
+    if (row.key == key) return held.alt ? row.alt : held.ctrl ? row.ctrl : row.key;
+  }
+  return 0;
+}
 
 std::string_view KeyName(KeyCode key) {
   for (const NamedKey& row : kKeyNames) {
@@ -68,12 +103,12 @@ KeyCode CtrlKey(char letter) {
   return static_cast<KeyCode>(ScanCode(lower) << 8 | (lower - 'a' + 1));
 }
 
-KeyCode AltKey(char letter) {
-  const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-  if (const auto digit = kAltDigits.find(lower); digit != std::string_view::npos) {
-    return static_cast<KeyCode>((0x78 + digit) << 8);
+KeyCode AltKey(char key) {
+  const std::uint8_t scanCode = ScanCode(key);
+  if (scanCode >= kScanCodeOne && scanCode <= kScanCodeEquals) {
+    return static_cast<KeyCode>((kAltOne + scanCode - kScanCodeOne) << 8);
   }
-  return static_cast<KeyCode>(ScanCode(lower) << 8);
+  return static_cast<KeyCode>(scanCode << 8);
 }
 
 char AltKeyLetter(KeyCode key) {

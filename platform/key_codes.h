@@ -38,8 +38,22 @@ std::string_view KeyName(KeyCode key);
 KeyCode KeyForChar(std::uint8_t ch);
 // Ctrl plus a letter ('a' to 'z', either case), e.g. Ctrl+A = 1E01h.
 KeyCode CtrlKey(char letter);
-// Alt plus a letter or digit, e.g. Alt+O = 1800h.
-KeyCode AltKey(char letter);
+// Alt plus the key that types this character on a US keyboard (either case, shifted or
+// not), e.g. Alt+O = 1800h, Alt+] = 1B00h, Alt+^ = Alt+6 = 7D00h; 0 for none.
+KeyCode AltKey(char key);
+
+// The modifier keys held with a key.
+struct Modifiers {
+  bool shift = false;
+  bool ctrl = false;
+  bool alt = false;
+};
+// F1 to F10, the cursor keys, Home and End with modifiers, as the PC keyboard codes them:
+// each function key has a code of its own with Shift, Ctrl and Alt (Shift+F1 = 5400h,
+// Ctrl+F1 = 5E00h, Alt+F1 = 6800h), each cursor key with Ctrl and Alt (Ctrl+Up = 8D00h,
+// Alt+Up = 9800h), and Shift leaves a cursor key as it is; Alt counts before Ctrl, Ctrl
+// before Shift. 0 for any other key.
+KeyCode ModifiedKey(KeyCode key, Modifiers held);
 
 // The character of a key code, or 0 for keys without one (function keys, arrows, Alt+letter).
 inline std::uint8_t KeyChar(KeyCode key) {

@@ -1,11 +1,18 @@
 #include "platform/machine.h"
 
+#include <utility>
+
 namespace ixen {
 
 KeyCode Machine::NextKey() {
+  if (keyAfterEsc_ != 0) return std::exchange(keyAfterEsc_, 0);
   for (;;) {
     const InputEvent event = ReadInput();
     if (event.kind == InputEvent::Kind::Key) {
+      if (event.afterEsc) {
+        keyAfterEsc_ = event.key;
+        return kKeyEsc;
+      }
       if (event.key != 0) return event.key;
       continue;
     }
@@ -16,14 +23,21 @@ KeyCode Machine::NextKey() {
 }
 
 InputEvent Machine::NextEvent() {
-  if (mouseQueue_.empty()) {
-    InputEvent event = ReadInput();
-    if (event.kind == InputEvent::Kind::Key && event.metaKey != 0) event.key = event.metaKey;
+  const auto keyEvent = [](KeyCode key) {
+    return InputEvent{.kind = InputEvent::Kind::Key, .key = key};
+  };
+  if (keyAfterEsc_ != 0) return keyEvent(std::exchange(keyAfterEsc_, 0));
+  if (!mouseQueue_.empty()) {
+    const InputEvent event{.kind = InputEvent::Kind::Mouse, .mouse = mouseQueue_.front()};
+    mouseQueue_.pop_front();
     return event;
   }
-  InputEvent event{.kind = InputEvent::Kind::Mouse, .mouse = mouseQueue_.front()};
-  mouseQueue_.pop_front();
-  return event;
+  const InputEvent event = ReadInput();
+  if (event.kind != InputEvent::Kind::Key) return event;
+  if (event.metaKey != 0) return keyEvent(event.metaKey);
+  if (!event.afterEsc) return event;
+  keyAfterEsc_ = event.key;
+  return keyEvent(kKeyEsc);
 }
 
 void Machine::Resized(int width, int height) {

@@ -27,6 +27,10 @@ struct InputEvent {
   // For a letter with the eighth bit set, which some terminals send for Alt+letter: that Alt
   // key. `key` is then the character itself, or 0 when it has none.
   KeyCode metaKey = 0;
+  // ESC came joined to this key, as a terminal sends Alt+key and as a fast typist or a
+  // multiplexer (tmux, GNU screen) sends Esc followed by a key: `metaKey` is then the Alt key
+  // (0 where Alt with this key has no code) and `key` the key itself.
+  bool afterEsc = false;
   MouseEvent mouse{};
 };
 
@@ -60,12 +64,14 @@ class Machine {
   virtual void ToneOff() = 0;
   virtual void Wait(unsigned milliseconds) = 0;
 
-  // The next key press, read as typed text by a line input: a letter with the eighth bit set
-  // is that character (a key without one is skipped). Mouse button changes that arrive
-  // meanwhile are kept, up to kMouseQueueSize, for NextEvent; moves are dropped.
+  // The next key press, read as typed text by a line input, where no Alt key means anything:
+  // a letter with the eighth bit set is that character (a key without one is skipped), and
+  // ESC joined to a key is Esc, then that key. Mouse button changes that arrive meanwhile are
+  // kept, up to kMouseQueueSize, for NextEvent; moves are dropped.
   KeyCode NextKey();
-  // The next event for the run loop, where a letter with the eighth bit set is the Alt key it
-  // stands for: kept mouse button changes first, then fresh input.
+  // The next event for the run loop, where a letter with the eighth bit set, or ESC joined to
+  // a key, is the Alt key it stands for (ESC joined to a key that has no Alt code is Esc, then
+  // that key): kept mouse button changes first, then fresh input.
   InputEvent NextEvent();
 
   // Called when the screen has taken a new size, with the size it had before, so that what
@@ -83,6 +89,8 @@ class Machine {
  private:
   ScreenBuffer screen_;
   std::deque<MouseEvent> mouseQueue_;
+  // The key after an Esc that came joined to it, read as Esc first.
+  KeyCode keyAfterEsc_ = 0;
   ResizeHandler resizeHandler_;
 };
 

@@ -15,11 +15,45 @@ TEST(KeyCodes, MatchTheKeyboardTable) {
   EXPECT_EQ(CtrlKey('f'), 0x2106);
   EXPECT_EQ(AltKey('o'), 0x1800);
   EXPECT_EQ(AltKey('I'), 0x1700);
+  EXPECT_EQ(AltKey('1'), 0x7800);
+  EXPECT_EQ(AltKey('0'), 0x8100);
+  EXPECT_EQ(AltKey(']'), 0x1B00);
+  EXPECT_EQ(AltKey('^'), 0x7D00);  // Alt+Shift+6 gives Alt+6's code
+  EXPECT_EQ(AltKey('_'), 0x8200);
+  EXPECT_EQ(AltKey('.'), 0x3400);
   EXPECT_EQ(KeyForChar('5'), 0x0635);
   EXPECT_EQ(KeyForChar('\xE0'), 0x00E0);
   EXPECT_EQ(AltKeyLetter(0x1800), 'o');
   EXPECT_EQ(AltKeyLetter(KeyForChar('o')), 0);
   EXPECT_EQ(AltKeyLetter(kKeyF1), 0);
+}
+
+TEST(KeyCodes, ModifiedKeysHaveThePcKeyboardsCodes) {
+  const struct {
+    KeyCode key;
+    Modifiers held;
+    KeyCode code;
+  } kCases[] = {
+      {kKeyF1, {.shift = true}, 0x5400},
+      {kKeyF10, {.shift = true}, 0x5D00},
+      {kKeyF1, {.ctrl = true}, 0x5E00},
+      {kKeyF10, {.ctrl = true}, 0x6700},
+      {kKeyF1, {.alt = true}, 0x6800},
+      {kKeyF10, {.alt = true}, 0x7100},
+      {kKeyF5, {.shift = true, .ctrl = true, .alt = true}, 0x6C00},
+      {kKeyF4, {}, kKeyF4},
+      {kKeyUp, {.ctrl = true}, 0x8D00},
+      {kKeyDown, {.alt = true}, 0xA000},
+      {kKeyLeft, {.ctrl = true}, 0x7300},
+      {kKeyRight, {.alt = true}, 0x9D00},
+      {kKeyHome, {.ctrl = true}, 0x7700},
+      {kKeyEnd, {.ctrl = true, .alt = true}, 0x9F00},
+      {kKeyUp, {.shift = true}, kKeyUp},
+      {kKeyEnter, {.ctrl = true}, 0},
+      {KeyForChar('a'), {.alt = true}, 0},
+  };
+  for (const auto& c : kCases)
+    EXPECT_EQ(Key{ModifiedKey(c.key, c.held)}, Key{c.code}) << KeyText(c.key);
 }
 
 TEST(KeyCodes, NamesAreTheOnesBoxesAndTheStatusLineShow) {

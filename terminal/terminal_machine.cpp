@@ -41,10 +41,13 @@ bool Utf8Locale() {
   return std::setlocale(LC_CTYPE, "") != nullptr && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 }
 
-// How the keyboard's text arrives in the user's locale: UTF-8, or its own 8-bit charset.
+// How the keyboard's text arrives in the user's locale: UTF-8, or its own 8-bit charset; in a
+// locale without characters above 7Fh (C, POSIX), UTF-8 where the bytes are UTF-8.
 InputParser::Text TypedText() {
   if (Utf8Locale()) return InputParser::Text::Utf8();
-  return InputParser::Text::EightBit(LocaleEightBitCharset());
+  const EightBitCharset charset = LocaleEightBitCharset();
+  if (charset == EightBitCharset{}) return InputParser::Text::Utf8ElseEightBit();
+  return InputParser::Text::EightBit(charset);
 }
 
 // The size the kernel gives for the terminal on the descriptor; none when it gives no size.
@@ -141,7 +144,8 @@ TerminalMachine::TerminalMachine(std::unique_ptr<termios> shellModes, const Inpu
       depth_(DepthFor(colours, noColour)),
       mode_(ModeFor(colours, noColour)),
       linuxConsole_(OnLinuxConsole()),
-      writer_(TerminfoCapabilities(depth_, text.utf8)),
+      // UTF-8 goes out only in a UTF-8 locale, whatever is read.
+      writer_(TerminfoCapabilities(depth_, text.utf8 && !text.eightBitElse)),
       signals_(writer_.Leave()) {
   TakeTerminal();
 }

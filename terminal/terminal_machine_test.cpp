@@ -104,5 +104,46 @@ TEST(TerminalMachine, TakesTheRestThatCameWhileTheProgramWasBusy) {
   }
 }
 
+// The program waits for the rest of an ESC, and its wait wakes late, as on a loaded machine
+// (here it is stopped meanwhile): a key typed after the escape wait has passed comes with
+// the late wake, in the same read, yet the quiet before it counts. The ESC is the Esc key,
+// and the key comes after it, never Alt with it.
+TEST(TerminalMachine, AReadThatWakesLateCountsTheQuietBeforeIt) {
+  Pty pty(80, 25);
+  int reports[2];
+  ASSERT_EQ(pipe(reports), 0);
+  const pid_t child = pty.Start([&] {
+    setenv("TERM", "xterm-256color", 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
+    setenv("ESCDELAY", "2000", 1);
+    const auto machine = TerminalMachine::Open();
+    for (;;) {
+      const KeyCode key = machine->NextEvent().key;
+      if (write(reports[1], &key, sizeof key) != sizeof key) _exit(2);
+    }
+  });
+  close(reports[1]);
+  fcntl(pty.Master(), F_SETFL, fcntl(pty.Master(), F_GETFL) | O_NONBLOCK);
+  std::vector<Key> keys;
+  Put(pty.Master(), "a");
+  TakeKeys(pty.Master(), reports[0], keys, 1);  // the terminal is raw now
+  Put(pty.Master(), "\033");
+  const auto end = Clock::now() + kWaitTime;
+  while (pty.UnreadInput() > 0 && Clock::now() < end)
+    poll(nullptr, 0, 10);
+  poll(nullptr, 0, 300);  // the program waits for the rest, up to 2 s
+  kill(child, SIGSTOP);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+  Put(pty.Master(), "3");
+  poll(nullptr, 0, 2500);  // past the escape wait
+  kill(child, SIGCONT);
+  TakeKeys(pty.Master(), reports[0], keys, 3);
+  EXPECT_EQ(keys, (std::vector<Key>{{KeyForChar('a')}, {kKeyEsc}, {KeyForChar('3')}}));
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  close(reports[0]);
+}
+
 }  // namespace
 }  // namespace ixen

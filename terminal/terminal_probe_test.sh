@@ -113,7 +113,7 @@ check_tone() {
 
 # What is sent (K: tmux key names, B: bytes with backslash escapes, P: a bracketed paste of
 # such bytes), then the events the probe lists for it. The probe reads as a run loop does,
-# so é, a letter with the eighth bit set, is Alt+I.
+# so é, a letter with the eighth bit set, is Alt+I; € (not in CP437) is typed as ?.
 inputs=(
   'K:F2|key 3C00' 'K:F3|key 3D00' 'K:F4|key 3E00' 'K:F5|key 3F00' 'K:F6|key 4000'
   'K:F7|key 4100' 'K:F8|key 4200' 'K:F9|key 4300' 'K:F10|key 4400'
@@ -124,9 +124,9 @@ inputs=(
   'K:C-f|key 2106' 'K:C-c|key 2E03' 'K:C-z|key 2C1A' 'B:\x1c|key 2B1C' 'K:C-q|key 1011'
   'K:C-v|key 2F16' 'K:C-o|key 180F'
   'K:Escape|key 011B' 'K:Enter|key 1C0D' 'K:BSpace|key 0E08' 'K:Tab|key 0F09'
-  'K:x|key 2D78' 'K:-l é|key 1700' 'K:-l Ω░|key 00EA,key 00B0' 'K:-l €x|key 2D78'
+  'K:x|key 2D78' 'K:-l é|key 1700' 'K:-l Ω░|key 00EA,key 00B0' 'K:-l €x|key 353F,key 2D78'
   'B:\eOu\eOM|key 0635,key 1C0D' 'B:\xc2\x9b15~|key 3F00'
-  'B:\e[1;5A\e[99~q|key 1071'
+  'B:\e[1;5A\e[99~q|key 8D00,key 1071'
   'B:\e[<0;5;3M|mouse press 4 2' 'B:\e[<32;7;4M|mouse move 6 3'
   'B:\e[<0;7;4m|mouse release 6 3' 'B:\e[<2;9;9M\e[<0;9;9M|mouse press 8 8'
   'P:x\eOP\e[15~y\nz|key 2D78,key 1579,key 1C0D,key 2C7A'

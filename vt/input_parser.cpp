@@ -31,11 +31,6 @@ bool IsControl(unsigned char byte) {
   return byte < 0x20 || byte == 0x7F;
 }
 
-bool IsAsciiLetterOrDigit(unsigned char byte) {
-  return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
-         (byte >= '0' && byte <= '9');
-}
-
 bool IsParameterOrIntermediate(unsigned char byte) {
   return byte >= 0x20 && byte <= 0x3F;
 }
@@ -168,9 +163,12 @@ void InputParser::Decode(bool final) {
 }
 
 void InputParser::WidenEightBitCsi(std::size_t at) {
-  const std::string_view csi = text_.utf8 ? "\xC2\x9B" : "\x9B";
-  if (std::string_view(buffer_).substr(at).starts_with(csi))
-    buffer_.replace(at, csi.size(), "\033[");
+  const std::string_view held = std::string_view(buffer_).substr(at);
+  if (text_.utf8 && held.starts_with("\xC2\x9B")) {
+    buffer_.replace(at, 2, "\033[");
+  } else if (ReadsEightBit() && held.starts_with('\x9B')) {
+    buffer_.replace(at, 1, "\033[");
+  }
 }
 
 std::size_t InputParser::DecodeOne(std::string_view bytes, bool final) {
@@ -193,41 +191,55 @@ std::size_t InputParser::DecodeEscape(std::string_view bytes, bool final) {
     return 1;
   }
   const unsigned char next = Byte(bytes, 1);
-  if (next == ']' || next == '^' || next == '_') {  // OSC, PM, APC: Alt with these has no code
-    StartString();
-    return 2;
-  }
-  if (next == 'P' || next == 'X') {  // DCS, SOS, or Alt+Shift+P or X when nothing follows
+  // OSC, PM, APC, DCS and SOS when more follows; alone, Alt with that key.
+  if (next == ']' || next == '^' || next == '_' || next == 'P' || next == 'X') {
     if (bytes.size() > 2) {
       StartString();
       return 2;
     }
     if (!final) return 0;
-    EmitKey(AltKey(static_cast<char>(next)));
+    EmitKey(KeyForChar(next), AltKey(static_cast<char>(next)), true);
     return 2;
   }
   if (next == '[') return DecodeCsi(bytes, final);
   if (next == 'O') {
     if (bytes.size() > 2) return SequenceLength(bytes, final);
     if (!final) return 0;
-    EmitKey(AltKey('o'));  // Alt+Shift+O, or an SS3 sequence cut short
+    EmitKey(KeyForChar(next), AltKey('o'), true);  // Alt+Shift+O, or an SS3 sequence cut short
     return 2;
   }
   if (next == kEsc) {
     EmitKey(kKeyEsc);
     return 1;
   }
-  if (IsAsciiLetterOrDigit(next)) {
-    EmitKey(AltKey(static_cast<char>(next)));
+  return DecodeJoinedKey(bytes, final);
+}
+
+// ESC joined to a key: Alt with that key for the run loop, Esc and the key for a line input.
+std::size_t InputParser::DecodeJoinedKey(std::string_view bytes, bool final) {
+  const unsigned char next = Byte(bytes, 1);
+  if (next < 0x80) {
+    const bool control = IsControl(next);
+    EmitKey(control ? ControlKey(next) : KeyForChar(next),
+            control ? 0 : AltKey(static_cast<char>(next)), true);
     return 2;
   }
-  if (next < 0x80) return 2;  // Alt with a key that has no code
   // An 8-bit control cancels the ESC before it and is decoded on its own.
-  if (!text_.utf8) return next <= 0x9F ? 1 : 2;
-  const Utf8Read read = ReadUtf8(bytes.substr(1));
-  if (read.status == Utf8Read::Status::Incomplete) return final ? bytes.size() : 0;
-  const bool control = read.status == Utf8Read::Status::Complete && read.code <= 0x9F;
-  return control ? 1 : 1 + read.length;
+  if (ReadsEightBit() && next <= 0x9F) return 1;
+  if (text_.utf8) {
+    const Utf8Read read = ReadUtf8(bytes.substr(1));
+    if (read.status == Utf8Read::Status::Incomplete && !final) return 0;
+    if (read.status == Utf8Read::Status::Complete && read.code <= 0x9F) return 1;
+  }
+  const std::size_t events = events_.size();
+  const std::size_t length = DecodeText(bytes.substr(1), final);
+  if (events_.size() > events) {
+    InputEvent& joined = events_.back();
+    if (joined.key == 0) joined.key = kUnknownCharacter;  // a letter with Meta, no character
+    joined.metaKey = 0;  // Alt with a character beyond ASCII has no code
+    joined.afterEsc = true;
+  }
+  return 1 + length;
 }
 
 std::size_t InputParser::DecodeCsi(std::string_view bytes, bool final) {
@@ -244,8 +256,44 @@ std::size_t InputParser::DecodeCsi(std::string_view bytes, bool final) {
     return kReportLength;
   } else if (sequence.size() > 3 && sequence[2] == '<') {
     EmitMouse(SgrMouseEvent(sequence));
+  } else if (const KeyCode key = KeyWithModifiers(sequence)) {
+    EmitKey(key);
   }
   return length;
+}
+
+// CSI 1 ; m X and CSI n ; m ~, with m - 1 the bits of the modifiers (1 Shift, 2 Alt, 4 Ctrl,
+// 8 Meta, which counts as Alt), are the key of CSI X (or SS3 X) and of CSI n ~ with them held.
+KeyCode InputParser::KeyWithModifiers(std::string_view sequence) const {
+  const std::string_view parameters = sequence.substr(2, sequence.size() - 3);
+  const std::size_t semicolon = parameters.find(';');
+  if (semicolon == std::string_view::npos) return 0;
+  const std::string_view number = parameters.substr(0, semicolon);
+  const std::string_view modifier = parameters.substr(semicolon + 1);
+  unsigned bits = 0;
+  const auto [end, error] =
+      std::from_chars(modifier.data(), modifier.data() + modifier.size(), bits);
+  if (error != std::errc() || end != modifier.data() + modifier.size() || bits < 1 || bits > 16) {
+    return 0;
+  }
+  const char final = sequence.back();
+  KeyCode key = 0;
+  if (final == '~') {
+    key = KeyOf("\033[" + std::string(number) + "~");
+  } else if (number == "1") {
+    key = KeyOf(std::string("\033[") + final);
+    if (key == 0) key = KeyOf(std::string("\033O") + final);
+  }
+  --bits;
+  return ModifiedKey(
+      key, {.shift = (bits & 1) != 0, .ctrl = (bits & 4) != 0, .alt = (bits & (2 | 8)) != 0});
+}
+
+KeyCode InputParser::KeyOf(std::string_view sequence) const {
+  for (const auto& [bytes, key] : keys_) {
+    if (bytes == sequence) return key;
+  }
+  return 0;
 }
 
 std::size_t InputParser::DecodePasted(std::string_view bytes, bool final) {
@@ -329,7 +377,7 @@ std::size_t InputParser::SequenceLength(std::string_view bytes, bool final) {
 std::optional<std::size_t> InputParser::StringEnd(std::string_view bytes) const {
   const unsigned char byte = Byte(bytes, 0);
   if (byte == kBel) return 1;
-  if (!text_.utf8 && byte == kC1StringEnd) return 1;
+  if (ReadsEightBit() && byte == kC1StringEnd) return 1;
   const bool twoByteEnd = byte == kEsc || (text_.utf8 && byte == 0xC2);
   if (!twoByteEnd) return 0;
   if (bytes.size() == 1) return std::nullopt;
@@ -338,28 +386,46 @@ std::optional<std::size_t> InputParser::StringEnd(std::string_view bytes) const 
 }
 
 std::size_t InputParser::DecodeText(std::string_view bytes, bool final) {
-  Utf8Read read{.status = Utf8Read::Status::Complete, .code = Byte(bytes, 0), .length = 1};
-  if (text_.utf8) read = ReadUtf8(bytes);
-  if (read.status == Utf8Read::Status::Incomplete) return final ? bytes.size() : 0;
-  if (read.status == Utf8Read::Status::Invalid) return read.length;
-  if (StartsString(read.code)) {
-    StartString();
-    return read.length;
+  const unsigned char first = Byte(bytes, 0);
+  if (text_.utf8) {
+    const Utf8Read read = ReadUtf8(bytes);
+    if (read.status == Utf8Read::Status::Incomplete) {
+      if (!final) return 0;
+      EmitKey(kUnknownCharacter);  // the input ended inside a character
+      return bytes.size();
+    }
+    if (read.status == Utf8Read::Status::Complete) {
+      return DecodeCharacter(read.code, MetaKey(read.code), read.length);
+    }
+    if (!text_.eightBitElse) {
+      EmitKey(kUnknownCharacter);
+      return read.length;
+    }
   }
-  const char32_t character =
-      text_.utf8 ? read.code : EightBitCharacter(static_cast<unsigned char>(read.code));
-  const auto ch = character != 0 ? Cp437FromUnicode(character) : std::nullopt;
-  const KeyCode typed = ch && !IsControl(*ch) ? KeyForChar(*ch) : 0;
+  // A byte of 8-bit text. Where UTF-8 is read first, a byte that may start a UTF-8 character
+  // is not taken as a letter with Meta.
+  const bool utf8Start = text_.utf8 && first >= 0xC2 && first <= 0xF4;
+  return DecodeCharacter(EightBitCharacter(first), utf8Start ? 0 : MetaKey(first), 1);
+}
+
+std::size_t InputParser::DecodeCharacter(char32_t code, KeyCode meta, std::size_t length) {
+  if (code >= 0x80 && code <= 0x9F) {  // the 8-bit controls
+    if (StartsString(code)) StartString();
+    return length;
+  }
   // Pasted text is only ever typed. Meta sets the eighth bit of the letter's code, which is
   // the byte itself in 8-bit text.
-  const KeyCode meta = pasting_ ? 0 : MetaKey(read.code);
-  if (typed != 0 || meta != 0) EmitKey(typed, meta);
-  return read.length;
+  if (pasting_) meta = 0;
+  const auto ch = code != 0 ? Cp437FromUnicode(code) : std::nullopt;
+  KeyCode typed = ch && !IsControl(*ch) ? KeyForChar(*ch) : kUnknownCharacter;
+  // A byte that is no character of the charset is only a letter with Meta, where it is one.
+  if (code == 0 && meta != 0) typed = 0;
+  EmitKey(typed, meta);
+  return length;
 }
 
 char32_t InputParser::EightBitCharacter(unsigned char byte) const {
-  if (byte < 0x80) return byte;
-  if (byte < kFirstEightBitCharacter) return 0;  // the 8-bit controls
+  if (byte < kFirstEightBitCharacter) return byte;  // ASCII and the 8-bit controls
   return text_.charset[byte - kFirstEightBitCharacter];
 }
 
@@ -387,8 +453,9 @@ void InputParser::StartString() {
   inString_ = true;
 }
 
-void InputParser::EmitKey(KeyCode key, KeyCode metaKey) {
-  events_.push_back({.kind = InputEvent::Kind::Key, .key = key, .metaKey = metaKey});
+void InputParser::EmitKey(KeyCode key, KeyCode metaKey, bool afterEsc) {
+  events_.push_back(
+      {.kind = InputEvent::Kind::Key, .key = key, .metaKey = metaKey, .afterEsc = afterEsc});
 }
 
 void InputParser::EmitMouse(std::optional<MouseEvent> mouse) {

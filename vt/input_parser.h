@@ -22,6 +22,9 @@ inline constexpr std::chrono::milliseconds kPasteQuiet{300};
 // when that is longer) is dropped: a terminal sends its answers in one go, and a second is
 // far longer than any pause inside one, even over a slow link.
 inline constexpr std::chrono::milliseconds kStringQuiet{1000};
+// What a character that CP437 lacks is typed as, and broken text (bytes that are no
+// character): visible, and no character of a value, so that an entry holding it is refused.
+inline constexpr KeyCode kUnknownCharacter = 0x353F;  // '?'
 // A control sequence longer than this is no key and no report; terminals bound them too.
 // It is dropped as it comes, up to its final byte.
 inline constexpr std::size_t kMostSequenceBytes = 256;
@@ -32,7 +35,11 @@ std::chrono::milliseconds EscapeWaitFor(const char* escDelay);
 
 // Decodes the bytes a terminal sends into PC key codes and mouse events: text (UTF-8 or an
 // 8-bit charset) as CP437 characters, control characters, escape sequences of the common
-// terminal families (with 7-bit or 8-bit CSI), SGR mouse reports and bracketed paste.
+// terminal families (with 7-bit or 8-bit CSI; a cursor or function key with Shift, Ctrl or
+// Alt by the modifier parameter it carries), SGR mouse reports and bracketed paste. ESC
+// joined to a key comes as that key with InputEvent::afterEsc, so that a line input reads Esc
+// and the key, and the run loop the Alt key; ESC ], ESC ^ and ESC _ with nothing after them
+// for the escape wait are such keys too.
 // Sequences it does not know are swallowed whole; so are string sequences (DCS, SOS, OSC, PM
 // and APC, up to BEL or ST), such as a terminal's answers to queries, whatever their length.
 // A letter with the eighth bit set, as some terminals send Alt+letter, comes with the Alt
@@ -42,13 +49,18 @@ class InputParser {
  public:
   using KeyStrings = ixen::KeyStrings;
   // How typed text arrives: UTF-8, or one byte a character in an 8-bit charset, whose bytes
-  // 80h to 9Fh are the 8-bit controls. Either way a character that CP437 lacks is dropped.
+  // 80h to 9Fh are the 8-bit controls, or UTF-8 where the bytes are valid UTF-8 and 8-bit text
+  // elsewhere. Either way a character that CP437 lacks is typed as kUnknownCharacter.
   struct Text {
     static Text Utf8() { return {}; }
     static Text EightBit(const EightBitCharset& charset) {
       return {.utf8 = false, .charset = charset};
     }
+    // The C and POSIX locales, where no byte above 7Fh is a character: a terminal that sends
+    // UTF-8 all the same is read, and a terminal whose Meta sets the eighth bit too.
+    static Text Utf8ElseEightBit() { return {.eightBitElse = true}; }
     bool utf8 = true;
+    bool eightBitElse = false;  // bytes that are no UTF-8 are 8-bit text
     EightBitCharset charset{};  // of 8-bit text
   };
 
@@ -74,13 +86,21 @@ class InputParser {
   // or 0 when it needs more bytes (never 0 when final).
   std::size_t DecodeOne(std::string_view bytes, bool final);
   std::size_t DecodeEscape(std::string_view bytes, bool final);
+  std::size_t DecodeJoinedKey(std::string_view bytes, bool final);
   std::size_t DecodeCsi(std::string_view bytes, bool final);
+  // The key of a whole CSI sequence that carries modifiers; 0 for none.
+  KeyCode KeyWithModifiers(std::string_view sequence) const;
+  // The key whose string is exactly this one; 0 for none.
+  KeyCode KeyOf(std::string_view sequence) const;
   std::size_t DecodePasted(std::string_view bytes, bool final);
   std::size_t DecodePastedEscape(std::string_view bytes, bool final);
   std::size_t DecodeString(std::string_view bytes, bool final);
   std::size_t DecodeText(std::string_view bytes, bool final);
-  // The Unicode character of a byte of 8-bit text; 0 for none.
+  // A character of the text (0 for none), typed, with the Alt key of Meta where it is one.
+  std::size_t DecodeCharacter(char32_t code, KeyCode meta, std::size_t length);
+  // The Unicode character of a byte of 8-bit text (an 8-bit control as its code); 0 for none.
   char32_t EightBitCharacter(unsigned char byte) const;
+  bool ReadsEightBit() const { return !text_.utf8 || text_.eightBitElse; }
   // Drops the rest of an overlong control sequence as it comes, up to its final byte; any
   // other byte ends it and is left for decoding (so it may take none).
   std::size_t SkipSequence(std::string_view bytes);
@@ -98,7 +118,7 @@ class InputParser {
   std::chrono::milliseconds StringQuiet() const;
   void StartString();
 
-  void EmitKey(KeyCode key, KeyCode metaKey = 0);
+  void EmitKey(KeyCode key, KeyCode metaKey = 0, bool afterEsc = false);
   void EmitMouse(std::optional<MouseEvent> mouse);
 
   KeyStrings keys_;

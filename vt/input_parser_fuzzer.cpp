@@ -1,5 +1,5 @@
-// libFuzzer target: any bytes, in any pieces, decode to the same valid events, read as UTF-8
-// or as ISO-8859-1 text.
+// libFuzzer target: any bytes, in any pieces, decode to the same valid events, read as UTF-8,
+// as ISO-8859-1 text, or as UTF-8 where they are UTF-8 and 8-bit text elsewhere.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -11,8 +11,9 @@ namespace {
 
 bool Same(const ixen::InputEvent& a, const ixen::InputEvent& b) {
   return a.kind == b.kind &&
-         (a.kind == ixen::InputEvent::Kind::Key ? a.key == b.key && a.metaKey == b.metaKey
-                                                : a.mouse == b.mouse);
+         (a.kind == ixen::InputEvent::Kind::Key
+              ? a.key == b.key && a.metaKey == b.metaKey && a.afterEsc == b.afterEsc
+              : a.mouse == b.mouse);
 }
 
 bool Valid(const ixen::InputEvent& event) {
@@ -61,5 +62,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   CheckPieces(bytes, ixen::InputParser::Text::Utf8());
   CheckPieces(bytes, ixen::InputParser::Text::EightBit(ixen::Latin1()));
+  CheckPieces(bytes, ixen::InputParser::Text::Utf8ElseEightBit());
   return 0;
 }

@@ -21,13 +21,15 @@ namespace ixen {
 namespace {
 
 // Events as text: keys by name (a letter with the eighth bit set as its character's key, a
-// slash and the Alt key it stands for), mouse events as P/R/M with the cell, space-separated.
+// slash and the Alt key it stands for; a key joined to the ESC before it as ESC+ and the key,
+// a slash and its Alt key, where it has one), mouse events as P/R/M with the cell,
+// space-separated.
 std::string Describe(InputParser& parser) {
   std::string text;
   while (const auto event = parser.Next()) {
     std::string item;
     if (event->kind == InputEvent::Kind::Key) {
-      item = KeyText(event->key);
+      item = (event->afterEsc ? "ESC+" : "") + KeyText(event->key);
       if (event->metaKey != 0) item += "/" + KeyText(event->metaKey);
     } else {
       char mouse[32];
@@ -107,30 +109,57 @@ TEST(InputParser, CharactersAndControls) {
       {"\xC3\xA9", "key 0082/Alt+I"},                         // é, or Alt+I (Meta+i)
       {"\xC3\xA0\xC3\xBB", "key 0085 key 0096"},              // à and û are no letters with Meta
       {"\xE2\x96\x91\xCE\xA9", "key 00B0 key 00EA"},          // light shade, omega
-      {"\xE2\x82\xAC", ""},                                   // the euro sign is not in CP437
-      {"\xE2\x98\xBA\xE2\x8C\x82", ""},                       // glyphs of control bytes are no keys
-      {"\xC3x\xFF", "x"},                                     // broken UTF-8 is dropped
-      {"\xC3", ""},
+      {"\xE2\x82\xAC", "?"},                                  // the euro sign is not in CP437
+      {"\xE2\x98\xBA\xE2\x8C\x82", "? ?"},                    // glyphs of control bytes are no keys
+      {"\xD0\xBA\xE2\x84\xAA\xEF\xBC\x97", "? ? ?"},          // Cyrillic k, Kelvin, fullwidth 7
+      {"\xC3x\xFF", "? x ?"},                                 // broken UTF-8 is typed as ?
+      {"\xC3", "?"},
   });
 }
 
-// In the C locale every byte above 7Fh that is no letter with Meta is dropped.
-TEST(InputParser, EightBitTextWithNoCharactersDropsTheBytesThatAreNoLetterWithMeta) {
+// In an 8-bit charset without characters above 7Fh, every byte there that is no letter with
+// Meta is typed as ?.
+TEST(InputParser, EightBitTextWithNoCharactersTypesTheBytesThatAreNoLetterWithMetaAsUnknown) {
   ExpectAll(
       {
           {"a\xA9\xE0"
            "b",
-           "a b"},
+           "a ? ? b"},
           {"\x80\x96\x91\xC0\xDB\xFB"
            "1",
-           "1"},
-          {"\xB0\xFF", ""},
+           "? ? ? 1"},  // the 8-bit controls are dropped
+          {"\xB0\xFF", "? ?"},
           {"\xC1\xFA", "key 0000/Alt+A key 0000/Alt+Z"},  // Meta+A and Meta+z: Alt+A, Alt+Z
-          {"\033\xC3\xA9x", "x"},                         // Alt with a byte above 7Fh has no code
-          {"\033[200~\xC3\xA9z\033[201~", "z"},
+          {"\033\xC3\xA9x", "ESC+? ? x"},                 // Alt with a byte above 7Fh has no code
+          {"\033[200~\xC3\xA9z\033[201~", "? ? z"},
           {"\033OP\033[<0;5;3M", "F1 P4,2"},
       },
       kNoCharacters);
+}
+
+// The C and POSIX locales: what is UTF-8 is read as UTF-8, as terminals send it whatever the
+// locale; the other bytes are 8-bit text without characters, where a byte that may start
+// a UTF-8 character is no letter with Meta.
+TEST(InputParser, TextIsUtf8WhereItIsUtf8AndEightBitElse) {
+  ExpectAll(
+      {
+          {"10 \xC2\xB5H", "1 0 Space key 00E6 H"},  // 10 µH
+          {"\xCE\xA9\xC3\xA9", "key 00EA key 0082/Alt+I"},
+          {"\xD0\xBA\xE2\x84\xAA\xE2\x82\xAC", "? ? ?"},  // Cyrillic k, Kelvin, euro
+          {"\xC1\xFA\xF5", "key 0000/Alt+A key 0000/Alt+Z key 0000/Alt+U"},
+          {"\xE1x\xC3(", "? x ? ("},  // no UTF-8, and lead bytes: no Alt+A, no Alt+C
+          {"\xB5", "?"},
+          {"\xC3", "?"},
+          {"\x9B"
+           "A\xC2\x9B"
+           "B",
+           "Up Down"},
+          {"\x9D"
+           "11;rgb:0/0/0\x9Cx",
+           "x"},
+          {"\033\xC2\xB5", "ESC+key 00E6"},
+      },
+      InputParser::Text::Utf8ElseEightBit());
 }
 
 // In an 8-bit locale the bytes from A0h up are the characters of its charset, typed where
@@ -140,13 +169,13 @@ TEST(InputParser, EightBitTextIsReadInItsCharset) {
       {
           {"a\xA9\xE0"
            "b",
-           "a key 0085 b"},  // © is not in CP437, à is
+           "a ? key 0085 b"},  // © is not in CP437, à is
           {"\x80\x96\x91\xC0\xDB\xFB"
            "1",
-           "key 0096 1"},  // 8-bit controls; À and Û are not in CP437, û is
+           "? ? key 0096 1"},  // 8-bit controls; À and Û are not in CP437, û is
           {"\xB0\xB5\xFF", "key 00F8 key 00E6 key 0098"},  // ° µ ÿ
-          {"\xC1\xFA", "key 0000/Alt+A key 00A3/Alt+Z"},   // Á and ú, or Meta+A and Meta+z
-          {"\033\xE9x", "x"},                              // Alt+é has no code
+          {"\xC1\xFA", "?/Alt+A key 00A3/Alt+Z"},          // Á and ú, or Meta+A and Meta+z
+          {"\033\xE9x", "ESC+key 0082 x"},                 // Alt+é has no code
           {"\033[200~\xB5\xE9z\033[201~", "key 00E6 key 0082 z"},  // pasted: never Alt
           {"\033OP\033[<0;5;3M", "F1 P4,2"},
       },
@@ -155,7 +184,7 @@ TEST(InputParser, EightBitTextIsReadInItsCharset) {
   EightBitCharset greek{};
   greek[0xD9 - kFirstEightBitCharacter] = U'\u03A9';
   greek[0xEC - kFirstEightBitCharacter] = U'\u03BC';
-  ExpectAll({{"\xD9\xEC\xB5", "key 00EA/Alt+Y key 00E6/Alt+L"}},
+  ExpectAll({{"\xD9\xEC\xB5", "key 00EA/Alt+Y key 00E6/Alt+L ?"}},
             InputParser::Text::EightBit(greek));
 }
 
@@ -169,6 +198,24 @@ TEST(InputParser, CursorAndFunctionKeysOfEachTerminalFamily) {
       {"\033[15~\033[17~\033[18~\033[19~\033[20~\033[21~", "F5 F6 F7 F8 F9 F10"},
       {"\033[11~\033[12~\033[13~\033[14~", "F1 F2 F3 F4"},
       {"\033[[A\033[[B\033[[C\033[[D\033[[E", "F1 F2 F3 F4 F5"},
+  });
+}
+
+// A cursor or function key with modifiers carries them as a parameter, m - 1 being their
+// bits (1 Shift, 2 Alt, 4 Ctrl, 8 Meta): CSI 1 ; m X for the keys of CSI X and SS3 X, and
+// CSI n ; m ~ for those of CSI n ~, in each terminal family's forms.
+TEST(InputParser, ModifiedKeysAreReadByTheirModifierParameter) {
+  ExpectAll({
+      {"\033[1;2P\033[1;2Q\033[1;2R\033[1;2S", "key 5400 key 5500 key 5600 key 5700"},
+      {"\033[15;5~\033[17;5~\033[21;5~", "key 6200 key 6300 key 6700"},  // Ctrl+F5 F6 F10
+      {"\033[11;3~\033[14;3~\033[21;3~", "key 6800 key 6B00 key 7100"},  // Alt+F1 F4 F10
+      {"\033[1;5A\033[1;5B\033[1;5C\033[1;5D", "key 8D00 key 9100 key 7400 key 7300"},
+      {"\033[1;3H\033[1;3F\033[1;5H\033[7;5~", "key 9700 key 9F00 key 7700 key 7700"},
+      {"\033[1;2A\033[1;1B\033[4;2~", "Up Down End"},            // Shift leaves cursor keys be
+      {"\033[1;9A\033[1;8P", "key 9800 key 6800"},               // Meta is Alt; Alt counts first
+      {"\033[1;5E\033[2;5~\033[1;17A\033[1;0A\033[1;5:1A", ""},  // no such keys
+      {"\033[2;5A\033[3;5~\033[1;5;5A\033[;5A", ""},
+      {"\033[1;5Ax", "key 8D00 x"},
   });
 }
 
@@ -192,7 +239,7 @@ TEST(InputParser, EightBitCsiIsDecodedAsEscBracket) {
             {"4" + csi + "15~", "4 F5"},
             {csi + "A" + csi + "21~" + csi + "[A", "Up F10 F1"},
             {csi + "<0;5;3M" + csi + "M !!", "P4,2 P0,0"},
-            {csi + "1;5A" + csi + "99~x", "x"},
+            {csi + "1;5A" + csi + "99~x", "key 8D00 x"},
             {csi + "200~a" + csi + "A" + csi + "201~", "a"},
             {"\033" + csi + "B", "Down"},  // an 8-bit control cancels the ESC before it
             {csi + "12", ""},
@@ -204,18 +251,19 @@ TEST(InputParser, EightBitCsiIsDecodedAsEscBracket) {
 
 TEST(InputParser, AltLetters) {
   ExpectAll({
-      {"\033o", "Alt+O"},
-      {"\033O", "Alt+O"},  // Alt+Shift+O, when nothing follows
-      {"\033x\033M", "Alt+X Alt+M"},
-      {"\0331\0330", "Alt+1 Alt+0"},
-      {"\033o\033[A", "Alt+O Up"},
+      {"\033o", "ESC+o/Alt+O"},
+      {"\033O", "ESC+O/Alt+O"},  // Alt+Shift+O, when nothing follows
+      {"\033x\033M", "ESC+x/Alt+X ESC+M/Alt+M"},
+      {"\0331\0330", "ESC+1/Alt+1 ESC+0/Alt+0"},
+      {"\033o\033[A", "ESC+o/Alt+O Up"},
+      {"\033.\033-\033 ", "ESC+./key 3400 ESC+-/key 8200 ESC+Space/key 3900"},
+      {"\033!\033\x7f\033\r", "ESC+!/Alt+1 ESC+Backspace ESC+Enter"},  // no Alt code
+      {"\033\xC3\xA9", "ESC+key 0082"},                                // Alt+é neither
   });
 }
 
 TEST(InputParser, UnknownSequencesAreSwallowedWhole) {
   ExpectAll({
-      {"\033[1;5A", ""},     // Ctrl+Up
-      {"\033[1;2P", ""},     // Shift+F1
       {"\033[99~x", "x"},    // unknown key, then x
       {"\033[I\033[O", ""},  // focus reports
       {"\033OZ", ""},
@@ -223,8 +271,6 @@ TEST(InputParser, UnknownSequencesAreSwallowedWhole) {
       {"\033[", ""},
       {"\033[12", ""},           // cut short
       {"\033[5\x01", "Ctrl+A"},  // a control byte ends a broken sequence and still counts
-      {"\033!\033\x7f", ""},     // Alt with keys that have no code
-      {"\033\xC3\xA9", ""},      // Alt+é
       {"\033[201~", ""},         // paste end without a paste
   });
   // Longer than any key or report: dropped up to its final byte, however it arrives.
@@ -295,7 +341,8 @@ TEST(InputParser, AKeyAtTheEndOfTheInputEndsAnUnfinishedPaste) {
       {"\033[200~a\033OP", "a F1"},
       {"\033[200~a\033[<0;5;3M", "a P4,2"},
       {"\033[200~a\033OP\033[B", "a Down"},
-      {"\033[200~a\033[1;5A", "a"},  // no key: the paste stays open
+      {"\033[200~a\033[1;5E", "a"},  // no key: the paste stays open
+      {"\033[200~a\033[1;5A", "a key 8D00"},
       {"\033[200~a\033[20", "a"},
   });
 }
@@ -349,9 +396,11 @@ TEST(InputParser, StringSequencesAreSwallowedWhole) {
        "x"},
       {"\033Pq\033[A", "Up"},
       {"\033]\033\033", "ESC ESC"},
-      {"\033P", "Alt+P"},  // Alt+Shift+P and X when nothing follows
-      {"\033X", "Alt+X"},
-      {"\033]\033^\033_", ""},
+      {"\033P", "ESC+P/Alt+P"},  // Alt with these keys when nothing follows
+      {"\033X", "ESC+X/Alt+X"},
+      {"\033]", "ESC+]/key 1B00"},
+      {"\033^", "ESC+^/Alt+6"},
+      {"\033]\033^\033_", "ESC+_/key 8200"},
   });
 }
 
@@ -406,7 +455,7 @@ TEST(InputParser, WhatIsUnfinishedIsDecidedByTheQuietTime) {
       {kDefaultEscapeWait, "\033", 39, "[A", "Up"},
       {kDefaultEscapeWait, "\033", 40, "[A", "ESC [ A"},
       {kDefaultEscapeWait, "\033[1", 39, "5~", "F5"},
-      {kDefaultEscapeWait, "\033O", 40, "P", "Alt+O P"},
+      {kDefaultEscapeWait, "\033O", 40, "P", "ESC+O/Alt+O P"},
       {Ms(1500), "\033", 1499, "OP", "F1"},
       {Ms(1500), "\033", 1500, "", "ESC"},
       {Ms(0), "\033", 0, "", "ESC"},
@@ -426,13 +475,16 @@ TEST(InputParser, WhatIsUnfinishedIsDecidedByTheQuietTime) {
       {kDefaultEscapeWait, "\033]11;rgb\033", 999, "\\x", "x"},
       {kDefaultEscapeWait, "\033]11;rgb\033", 1000, "x", "x"},
       {Ms(1500), "\033]11;rgb", 1499, "x\a", ""},
-      // OSC, PM and APC start at once; DCS and SOS, which are Alt+Shift+P and X alone, when
-      // the next byte comes.
-      {kDefaultEscapeWait, "\033]", 999, "11;rgb\ax", "x"},
-      {kDefaultEscapeWait, "\033_", 999, "Gi=31;OK\033\\x", "x"},
-      {kDefaultEscapeWait, "\033^", 999, "q\ax", "x"},
+      // OSC, PM, APC, DCS and SOS start when the next byte comes within the escape wait;
+      // alone, they are Alt with ], ^, _, P and X, and the keys after them act.
+      {kDefaultEscapeWait, "\033]", 39, "11;rgb\ax", "x"},
+      {kDefaultEscapeWait, "\033_", 39, "Gi=31;OK\033\\x", "x"},
+      {kDefaultEscapeWait, "\033^", 39, "q\ax", "x"},
       {kDefaultEscapeWait, "\033P", 39, "x\033\\", ""},
-      {kDefaultEscapeWait, "\033P", 40, "x", "Alt+P x"},
+      {kDefaultEscapeWait, "\033]", 40, "29\r", "ESC+]/key 1B00 2 9 Enter"},
+      {kDefaultEscapeWait, "\033_", 40, "x", "ESC+_/key 8200 x"},
+      {kDefaultEscapeWait, "\033^", 40, "\033OP", "ESC+^/Alt+6 F1"},
+      {kDefaultEscapeWait, "\033P", 40, "x", "ESC+P/Alt+P x"},
       // The rest of a control sequence too long to keep is dropped until the escape wait.
       {kDefaultEscapeWait, "\033[" + std::string(kMostSequenceBytes, '1'), 39, "2~x", "x"},
       {kDefaultEscapeWait, "\033[" + std::string(kMostSequenceBytes, '1'), 40, "2", "2"},
@@ -519,25 +571,25 @@ std::string ReadBack(std::string_view bytes, const InputParser::Text& text, bool
 
 // Where Meta sets the eighth bit (xterm and mlterm by default), Alt+O arrives as U+00EF, or
 // as the byte EFh in an 8-bit locale. For the run loop each hot letter's four forms are
-// its Alt key; a line input takes each as the character it is, where CP437 has it, in UTF-8
-// as in ISO-8859-1, and drops the bytes where the locale's charset has no characters (C).
+// its Alt key; a line input takes each as the character it is, where CP437 has it (else as
+// ?), in UTF-8 as in ISO-8859-1, and drops the bytes where the charset has no characters.
 TEST(InputParser, LettersWithTheEighthBitSetAreAltLettersOutsideALineInput) {
   const struct {
     std::string_view utf8Lower, utf8Upper, byteLower, byteUpper;
     std::string_view altKey;
     std::string_view typedLower, typedUpper;
   } kRows[] = {
-      {"\xC3\xA1", "\xC3\x81", "\xE1", "\xC1", "Alt+A", "key 00A0", ""},          // a: á Á
-      {"\xC3\xA3", "\xC3\x83", "\xE3", "\xC3", "Alt+C", "", ""},                  // c: ã Ã
+      {"\xC3\xA1", "\xC3\x81", "\xE1", "\xC1", "Alt+A", "key 00A0", "?"},         // a: á Á
+      {"\xC3\xA3", "\xC3\x83", "\xE3", "\xC3", "Alt+C", "?", "?"},                // c: ã Ã
       {"\xC3\xA5", "\xC3\x85", "\xE5", "\xC5", "Alt+E", "key 0086", "key 008F"},  // e: å Å
       {"\xC3\xA9", "\xC3\x89", "\xE9", "\xC9", "Alt+I", "key 0082", "key 0090"},  // i: é É
-      {"\xC3\xAB", "\xC3\x8B", "\xEB", "\xCB", "Alt+K", "key 0089", ""},          // k: ë Ë
-      {"\xC3\xAF", "\xC3\x8F", "\xEF", "\xCF", "Alt+O", "key 008B", ""},          // o: ï Ï
-      {"\xC3\xB0", "\xC3\x90", "\xF0", "\xD0", "Alt+P", "", ""},                  // p: ð Ð
+      {"\xC3\xAB", "\xC3\x8B", "\xEB", "\xCB", "Alt+K", "key 0089", "?"},         // k: ë Ë
+      {"\xC3\xAF", "\xC3\x8F", "\xEF", "\xCF", "Alt+O", "key 008B", "?"},         // o: ï Ï
+      {"\xC3\xB0", "\xC3\x90", "\xF0", "\xD0", "Alt+P", "?", "?"},                // p: ð Ð
       {"\xC3\xB1", "\xC3\x91", "\xF1", "\xD1", "Alt+Q", "key 00A4", "key 00A5"},  // q: ñ Ñ
-      {"\xC3\xB2", "\xC3\x92", "\xF2", "\xD2", "Alt+R", "key 0095", ""},          // r: ò Ò
+      {"\xC3\xB2", "\xC3\x92", "\xF2", "\xD2", "Alt+R", "key 0095", "?"},         // r: ò Ò
       {"\xC3\xB6", "\xC3\x96", "\xF6", "\xD6", "Alt+V", "key 0094", "key 0099"},  // v: ö Ö
-      {"\xC3\xB7", "\xC3\x97", "\xF7", "\xD7", "Alt+W", "key 00F6", ""},          // w: ÷ ×
+      {"\xC3\xB7", "\xC3\x97", "\xF7", "\xD7", "Alt+W", "key 00F6", "?"},         // w: ÷ ×
   };
   for (const auto& row : kRows) {
     const std::string shown = testing::PrintToString(std::string(row.utf8Lower));
@@ -561,9 +613,34 @@ TEST(InputParser, LettersWithTheEighthBitSetAreAltLettersOutsideALineInput) {
     EXPECT_EQ(ReadBack(bytes, kNoCharacters, true), "") << shown;
   }
   // Next to the letters: characters that stay what they are everywhere.
-  EXPECT_EQ(ReadBack("\xC3\xA0\xC3\xBB\xC3\x80", kUtf8, false), "key 0085 key 0096");  // à û À
-  EXPECT_EQ(ReadBack("\xE0\xFB\xC0", kLatin1, false), "key 0085 key 0096");
-  EXPECT_EQ(ReadBack("\xE0\xFB\xC0", kNoCharacters, false), "");
+  EXPECT_EQ(ReadBack("\xC3\xA0\xC3\xBB\xC3\x80", kUtf8, false), "key 0085 key 0096 ?");  // à û À
+  EXPECT_EQ(ReadBack("\xE0\xFB\xC0", kLatin1, false), "key 0085 key 0096 ?");
+  EXPECT_EQ(ReadBack("\xE0\xFB\xC0", kNoCharacters, false), "? ? ?");
+}
+
+// ESC joined to a key, as Alt+key arrives and as tmux, GNU screen or a fast typist send Esc
+// and a key: a line input, where no Alt key means anything, reads Esc and the key; the run
+// loop reads the Alt key, or Esc and the key where Alt with it has no code.
+TEST(InputParser, EscJoinedToAKeyIsEscThenTheKeyInALineInputAndTheAltKeyOutside) {
+  const struct {
+    std::string_view bytes;
+    std::string_view lineInput;
+    std::string_view runLoop;
+  } kCases[] = {
+      {"29\0333", "2 9 ESC 3", "2 9 Alt+3"},
+      {"\033a\033V", "ESC a ESC V", "Alt+A Alt+V"},
+      {"\033.\033-", "ESC . ESC -", "key 3400 key 8200"},
+      {"\033\r\033\x7f\033\x01", "ESC Enter ESC Backspace ESC Ctrl+A",
+       "ESC Enter ESC Backspace ESC Ctrl+A"},
+      {"\033\xC2\xB5\033\xE2\x82\xAC", "ESC key 00E6 ESC ?", "ESC key 00E6 ESC ?"},  // µ €
+      {"\033]", "ESC ]", "key 1B00"},                                                // alone: Alt+]
+      {"\033\033OP\033\033[B", "ESC F1 ESC Down", "ESC F1 ESC Down"},
+  };
+  for (const auto& c : kCases) {
+    const std::string shown = testing::PrintToString(std::string(c.bytes));
+    EXPECT_EQ(ReadBack(c.bytes, kUtf8, true), c.lineInput) << shown;
+    EXPECT_EQ(ReadBack(c.bytes, kUtf8, false), c.runLoop) << shown;
+  }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End to end: Ixen in tmux at the edges of what a terminal sends and suffers. Answers to
 # queries and other string sequences, a paste that never ends, an arrow key split on a slow
-# link, editing an entry that wrapped, a status-line press while a menu is open, every
+# link, an Esc that tmux joins to the next key, editing an entry that wrapped, a status-line press while a menu is open, every
 # signal that ends a process, a huge window size, the exit on a terminal without an
 # alternate screen, and the cursor on terminals that cannot hide it.
 # Usage: edges_test.sh PATH-TO-ixen [CHECK...]   (checks: the functions named check_*)
@@ -84,7 +84,8 @@ clear_page() {
 
 # A terminal's answers arriving while the Ohms Law box is open choose nothing and type
 # nothing, also when they come in pieces with a pause (in seconds) between, or stop short
-# and the input then stays quiet for a while; the box then takes V as Find Voltage. The
+# and the input then stays quiet for a while; the box then takes V as Find Voltage. An
+# ESC ] that the input stays quiet after is Alt+], and the V after it acts too. The
 # pause is the input under test, not a wait for the program. Each stays far from the 1 s
 # quiet that ends a string (a tmux call alone took 0.8 s at a load of 48 on 13 cores): the
 # pauses inside a string are 0.15 s (well past the 40 ms Esc wait) and 0.4 s (past the
@@ -109,7 +110,7 @@ APC graphics answer|\e_Gi=31;OK\e\\
 DCS capability answer|\eP+q544e\e\\
 OSC ended by BEL|\e]10;rgb:ffff/ffff/ffff\a
 OSC as an 8-bit control in UTF-8|\xc2\x9d11;rgb:0000/0000/0000\xc2\x9c
-OSC whose ESC ] comes alone|\e]|0.15|11;rgb:0000/0000/0000\e\\
+Alt+] alone, then the keys after it act|\e]|0.15|
 APC with a pause in its body|\e_Gi=31|0.4|;OK\e\\
 unterminated OSC|\e]11;rgb:00|2.5|
 EOF
@@ -149,6 +150,36 @@ check_escdelay() {
     fi
     finish_with_f1
   done
+}
+
+# Ixen in a tmux client inside the test's pane, so that the keys pass through tmux's own
+# key reading, with its escape time (500 ms by default): an Esc that a key follows within it
+# goes on joined to that key, as Alt+key. In an entry that is Esc, then the key: 29, Esc and
+# 3 within 0.3 s give 3, and 3 times 3 is 9. The inner tmux has no status line, so the
+# screen is Ixen's alone; its server ends with Ixen, or here.
+check_esc_joined_by_tmux() {
+  check_context="Esc joined to 3 by tmux"
+  local inner=$work/inner-tmux
+  tmux_start 80 25 "$(printf 'tmux -S %q -f /dev/null set-option -g status off \; set-option -g default-terminal %q \; new-session %q' \
+    "$inner" "$TMUX_TERM" "$ixen")"
+  if tmux_wait_text "$START_TEXT"; then
+    tmux_keys M-o
+    tmux_wait_text 'Find Resistance' && tmux_keys v
+    tmux_wait_text 'Input the current in amps:' && tmux_keys 2 9
+    if tmux_wait_text 'amps:  29'; then
+      tmux_keys Escape
+      sleep 0.2
+      tmux_keys 3
+      tmux_keys Enter 3 Enter
+      tmux_wait_text 'The voltage is' &&
+        expect "result" "$(tmux_screen | grep -o 'The voltage is .*')" \
+          "The voltage is            9.000000 volts."
+    fi
+    tmux_keys F1
+  else
+    fail "the program did not start"
+  fi
+  tmux -S "$inner" kill-server 2>/dev/null
 }
 
 # The prompt leaves 37 columns; 37 ones and a 2 wrap. Every removal erases what it removes,
@@ -318,8 +349,8 @@ _text_gone() {
 
 checks=("$@")
 ((${#checks[@]})) ||
-  checks=(string_sequences open_paste escdelay wrapped_entry status_press signals huge_size
-    vt100_exit shown_cursor)
+  checks=(string_sequences open_paste escdelay esc_joined_by_tmux wrapped_entry status_press
+    signals huge_size vt100_exit shown_cursor)
 for check in "${checks[@]}"; do
   "check_$check"
 done

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # End to end: build/ixen in tmux under a UTF-8 locale and under the C locale. In UTF-8 the
 # frame and the desktop are Unicode box drawing and shades, and typed é reaches the entry;
-# in C they are drawn with the terminal's line-drawing set (tmux reports its letters) and
-# typed bytes above 7Fh are ignored.
+# in C they are drawn with the terminal's line-drawing set (tmux reports its letters), and
+# typed é, which arrives as UTF-8 all the same, reaches the entry too, shown as ? since
+# only ASCII goes out there; 10 µH so typed is read as 10E-6 henries.
 # Usage: locale_test.sh PATH-TO-ixen
 set -u
 source "$(dirname "$0")/tmux_lib.sh"
@@ -34,10 +35,32 @@ check_locale() {
   expect "$lang: typed" "$(tmux_screen | grep -o 'amps:  .*')" "amps:  $typed"
 }
 
+# Calculate Resonance with 10 µH (the micro sign as UTF-8 bytes, as a terminal sends it
+# whatever the locale) and 100 nF.
+check_resonance() {
+  local lang=$1
+  tmux_start 80 25 "env -u LC_ALL -u LC_CTYPE -u LC_MESSAGES LANG=$lang $(printf '%q' "$ixen")"
+  tmux_wait_text 'F1 Exit' || return 1
+  tmux_keys M-r
+  tmux_wait_text 'Calculate Resonance' || return 1
+  tmux_keys c
+  tmux_wait_text 'L =' || return 1
+  tmux_keys 1 0 Space
+  tmux_keys -H c2 b5
+  tmux_keys H Enter
+  tmux_wait_text 'C =' || return 1
+  tmux_keys 1 0 0 Space n F Enter
+  tmux_wait_text 'resonant frequency is' || return 1
+  expect "$lang: 10 µH and 100 nF" "$(tmux_screen | grep -o 'resonant frequency is .*')" \
+    "resonant frequency is     159154.94305085"
+}
+
 check_locale C.UTF-8 " ┌───────────────────┐ " " │ Find Voltage      │ " \
   " └───────────────────┘ " "░░░░" "1é2"
 check_locale C " lqqqqqqqqqqqqqqqqqqqk " " x Find Voltage      x " \
-  " mqqqqqqqqqqqqqqqqqqqj " "aaaa" "12"
+  " mqqqqqqqqqqqqqqqqqqqj " "aaaa" "1?2"
+check_resonance C
+check_resonance POSIX
 # The letters are in the line-drawing set: with the colours tmux reports that set as shift
 # out (^N) and back (^O).
 for drawn in "^Naaaaaaaaaaaaaaaaaaaaaaaaaaaaa" "^Nlqqqqqqqqqqqqqqqqqqqk^O"; do

@@ -44,6 +44,16 @@ void Pty::HoldTerminal() {
   if (held_ < 0) throw std::runtime_error("cannot open " + terminalPath_);
 }
 
+std::size_t Pty::UnreadInput() const {
+  const int terminal = open(terminalPath_.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+  if (terminal < 0) throw std::runtime_error("cannot open " + terminalPath_);
+  int count = 0;
+  const bool read = ioctl(terminal, FIONREAD, &count) == 0;
+  close(terminal);
+  if (!read) throw std::runtime_error("cannot count the input of " + terminalPath_);
+  return static_cast<std::size_t>(count);
+}
+
 std::string Pty::Settings() const {
   const int fd = held_ >= 0 ? held_ : master_;
   termios modes{};

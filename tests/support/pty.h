@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ class Pty {
   // kernel resets them when the last program that has it open ends. The master side reads
   // no end of the program's output then.
   void HoldTerminal();
+  // How many of the bytes written to the master the program has not read yet (in raw mode).
+  std::size_t UnreadInput() const;
   // The terminal's modes and window size as one line (the modes as `stty -g` writes them),
   // to compare and to show.
   std::string Settings() const;
