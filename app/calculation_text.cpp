@@ -3,29 +3,24 @@
 #include "app/commands.h"
 #include "app/visible_text.h"
 #include "values/checked_math.h"
+#include "values/entry_messages.h"
 #include "values/entry_reader.h"
 #include "values/fixed_format.h"
 
 namespace ixen {
 namespace {
 
-// Whether the word starts with a letter, µ, μ or Ω.
-bool StartsWithLetter(std::string_view word) {
-  if (word.empty()) return false;
-  const char first = word.front();
-  if ((first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z')) return true;
-  // µ (micro sign), μ (Greek mu), Ω (Greek omega) and the ohm sign, in UTF-8.
-  for (const std::string_view symbol : {"\u00B5", "\u03BC", "\u03A9", "\u2126"}) {
-    if (word.starts_with(symbol)) return true;
-  }
-  return false;
-}
-
 // A word that names a prefix or a unit belongs to the value before it; a code such as R47 or
 // k47 reads as a number by itself and is a value of its own.
 bool BelongsToTheValueBefore(std::string_view word) {
-  return StartsWithLetter(word) &&
+  return StartsLikeAPrefixOrUnit(word) &&
          ReadEntry(word, Quantity::Current).status == EntryReading::Status::NotANumber;
+}
+
+// A typed text as a message shows it between its quotes.
+std::string Shown(std::string_view text) {
+  const std::string quoted = Quoted(text);
+  return quoted.substr(1, quoted.size() - 2);
 }
 
 // Appends the pieces as one text, every run of spaces made one and none at either end.
@@ -71,22 +66,6 @@ std::string CountMessage(const CommandRow& row, std::size_t given) {
          "; " + (given > kMaxInputs ? "more" : std::to_string(given)) + " given";
 }
 
-std::string ReadingMessage(const EntryReading& reading, const CommandRow& row, Quantity asked) {
-  const std::string typed = Quoted(reading.typed);
-  switch (reading.status) {
-    case EntryReading::Status::OutOfRange:
-      return typed + " is out of range";
-    case EntryReading::Status::OtherQuantity:
-      return typed + " is in " + std::string(UnitName(reading.unitQuantity)) + "; " +
-             std::string(row.name) + " asks for " + std::string(QuantityNoun(asked)) + " in " +
-             std::string(UnitName(asked));
-    case EntryReading::Status::Number:
-    case EntryReading::Status::NotANumber:
-      break;
-  }
-  return typed + " is not a number";
-}
-
 }  // namespace
 
 CalculationText::Outcome CalculationText::Run(std::span<const std::string_view> words,
@@ -104,9 +83,10 @@ CalculationText::Outcome CalculationText::Run(std::span<const std::string_view> 
   }
   std::array<Extended, kMaxInputs> entries{};
   for (std::size_t i = 0; i < inputs.size(); ++i) {
-    const EntryReading reading = ReadEntry(values_[i], inputs[i].quantity);
+    const EntryReading reading = ReadEntry(values_[i], inputs[i].quantity, inputs[i].kind);
     if (reading.status != EntryReading::Status::Number) {
-      message = ReadingMessage(reading, *row, inputs[i].quantity);
+      const Asked asked{inputs[i].quantity, inputs[i].kind, row->name};
+      message = ReadingComplaint(reading, asked, Teller::CommandLine, Shown);
       return Outcome::Unread;
     }
     entries[i] = reading.value;

@@ -25,8 +25,8 @@ class CalculationText {
 
   explicit CalculationText(ResultStyle style) : style_(style) {}
 
-  // The words: the calculation's name, then its values; a word that starts with a letter, µ,
-  // μ or Ω belongs to the value before it ("12 V", "4.7 kohm"), unless it reads as a number by
+  // The words: the calculation's name, then its values; a word that starts as a prefix or unit
+  // can belongs to the value before it ("12 V", "4.7 kohm"), unless it reads as a number by
   // itself ("R47"). The results' lines, each with
   // its line end, are appended to `results`. A fault is written as on the page, and described
   // in `message` as well; values that cannot be read (Unread) and a wrong name or count of

@@ -8,6 +8,7 @@
 #include "app/calculation_text.h"
 #include "app/usage.h"
 #include "app/visible_text.h"
+#include "values/entry_reader.h"
 
 namespace ixen {
 namespace {
@@ -173,13 +174,12 @@ class CommandLineRun {
     return false;
   }
 
-  // The words of a line, split at spaces and tabs.
+  // The words of a line, split where the entry reader splits them.
   void SplitWords(std::string_view line) {
     words_.clear();
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
     std::size_t start = 0;
     for (std::size_t at = 0; at <= line.size(); ++at) {
-      if (at < line.size() && !isBlank(line[at])) continue;
+      if (at < line.size() && !IsWordSeparator(line[at])) continue;
       if (at > start) words_.push_back(line.substr(start, at - start));
       start = at + 1;
     }

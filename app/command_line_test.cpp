@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/text_streams_test.h"
+#include "values/entry_cases_test.h"
 
 namespace ixen {
 namespace {
@@ -286,7 +287,7 @@ TEST(CommandLineTest, MessagesShowInvisibleCharactersByTheirCode) {
   };
   for (const auto& [value, quoted] : cases) {
     SCOPED_TRACE(value);
-    const Outcome outcome = RunIxen({"ohms-current", "1", value});
+    const Outcome outcome = RunIxen({"ohms-current", value, "1"});
     EXPECT_EQ(outcome.err, "ixen: " + std::string(quoted) + " is not a number\n");
   }
 }
@@ -405,6 +406,103 @@ TEST(CommandLineTest, UsageExamplesShowWhatTheyWrite) {
     ++examples;
   }
   EXPECT_EQ(examples, 2);
+}
+
+// The arguments of a calculation that asks for the quantity and kind, the entry's words in
+// the place of that value and 1 in the other's.
+std::vector<std::string> ArgumentsFor(const EntryCase& c, const std::string& entry) {
+  struct Place {
+    Quantity quantity;
+    WaveKind kind;
+    std::vector<std::string> before;
+    std::string calculation;
+    std::vector<std::string> after;
+  };
+  using enum Quantity;
+  const Place places[] = {
+      {Current, WaveKind::Any, {}, "ohms-voltage", {"1"}},
+      {Resistance, WaveKind::Any, {"1"}, "ohms-voltage", {}},
+      {Voltage, WaveKind::Any, {}, "ohms-current", {"1"}},
+      {Power, WaveKind::Any, {}, "power-voltage", {"1"}},
+      {Inductance, WaveKind::Any, {}, "resonance", {"1"}},
+      {Capacitance, WaveKind::Any, {"1"}, "resonance", {}},
+      {Voltage, WaveKind::PeakToPeak, {}, "ac-pp", {}},
+      {Voltage, WaveKind::Rms, {}, "ac-rms", {}},
+      {Voltage, WaveKind::Peak, {}, "ac-peak", {}},
+  };
+  for (const Place& place : places) {
+    if (place.quantity != c.quantity || place.kind != c.kind) continue;
+    std::vector<std::string> arguments = {"-s", place.calculation};
+    arguments.insert(arguments.end(), place.before.begin(), place.before.end());
+    std::istringstream words(entry);
+    for (std::string word; words >> word;)
+      arguments.push_back(word);
+    arguments.insert(arguments.end(), place.after.begin(), place.after.end());
+    return arguments;
+  }
+  return {};
+}
+
+Outcome RunWith(const std::vector<std::string>& arguments) {
+  return RunIxen(std::vector<std::string_view>(arguments.begin(), arguments.end()));
+}
+
+// The reader's table of entries, each typed as the shell passes it: a value gives the results
+// of its digits written with E; a refusal is an error with status 1 that quotes the entry, or
+// names the word that is no unit as the page does.
+TEST(CommandLineTest, ReadsTheEntriesOfThePageAsThePageReadsThem) {
+  for (const EntryCase& c : EntryCases()) {
+    SCOPED_TRACE(c.entry);
+    const Outcome outcome = RunWith(ArgumentsFor(c, c.entry));
+    if (!c.withExponent.empty()) {
+      const Outcome expected = RunWith(ArgumentsFor(c, c.withExponent));
+      EXPECT_EQ(outcome.out, expected.out);
+      EXPECT_EQ(outcome.err, "");
+      EXPECT_EQ(outcome.status, 0);
+      continue;
+    }
+    const std::string again = ". Please type it again.";
+    const std::string complaint = c.message.substr(0, c.message.size() - again.size());
+    if (complaint.find(" is not a unit: ") != std::string::npos) {
+      EXPECT_EQ(outcome.err, "ixen: " + complaint + "\n");
+    } else {
+      EXPECT_TRUE(outcome.err.starts_with("ixen: '" + c.entry + "' ")) << outcome.err;
+    }
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.status, 1);
+  }
+}
+
+TEST(CommandLineTest, NamesTheKindAndTheQuantityAsked) {
+  const std::string digits62 = std::string(61, '0') + "1";
+  const std::string farads = digits62 + kMicroSign + "F";
+  ExpectOutcomes({
+      {{"ac-pp", "2", "mVrms"},
+       "",
+       "ixen: '2 mVrms' is rms volts; ac-pp asks for peak-to-peak volts\n",
+       1},
+      {{"-s", "ohms-voltage", "1", farads},
+       "",
+       "ixen: '" + farads + "' is in farads; ohms-voltage asks for a resistance in ohms\n",
+       1},
+      {{"-t", "ohms-current", "12\tV", "4k7"}, "0.002553\n", "", 0},
+      // What was typed is shown with its control characters and stray bytes made visible.
+      {{"resonance", "10", "UH\x1b[2J", "1n"},
+       "",
+       "ixen: 'UH\\033[2J' is not a unit: write 10u or 10 uH\n",
+       1},
+      {{"resonance", "4\xE6" "7", "UH", "1n"},
+       "",
+       "ixen: 'UH' is not a unit: write 4\\3467 or 4\\3467 H\n",
+       1},
+  });
+}
+
+TEST(CommandLineTest, ABatchLineWithAWordThatIsNoUnitFailsNamingIt) {
+  const Outcome outcome = RunIxen({"-b"}, "resonance 10 UH 1n\nohms-current 12\tV 4k7\n");
+  EXPECT_EQ(outcome.err, "ixen: line 1: 'UH' is not a unit: write 10u or 10 uH\n");
+  EXPECT_NE(outcome.out.find("The current is 0.002553 amps."), std::string::npos);
+  EXPECT_EQ(outcome.status, 1);
 }
 
 }  // namespace

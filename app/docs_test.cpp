@@ -123,6 +123,8 @@ constexpr Provocation kProvocations[] = {
     {"Ohms Law", "Find Current", "1\r0\r"},
     {"Ohms Law", "Find Current", "0\r0\r"},
     {"Resonance", "Calculate Resonance", "-1e-6\r1e-9\r"},
+    {"Resonance", "Calculate Resonance", "10 UH\r10u\r1n\r"},
+    {"AC conversions", "P-P volts to rms & peak", "2 Vrms\r2\r"},
 };
 
 Program ReadProgram() {
@@ -311,8 +313,8 @@ TEST(Docs, TheProgramIsReadAsItRuns) {
   EXPECT_FALSE(program.Find("Ohms Law", "Ohms Law Help").calculator);
   EXPECT_FALSE(program.Find("Controls", "Quit/Exit").calculator);
   EXPECT_FALSE(program.Find("Controls", "Clear Screen").calculator);
-  EXPECT_EQ(program.messages.size(), 7u)
-      << "three entry messages and four faults expected, found: "
+  EXPECT_EQ(program.messages.size(), 9u)
+      << "five entry messages and four faults expected, found: "
       << Joined({program.messages.begin(), program.messages.end()}, " | ");
 }
 
@@ -451,7 +453,7 @@ TEST(Docs, TheHelpShowsEachAnswerToAnEntryThatCannotBeRead) {
     EXPECT_NE(UsageText().find("\n  " + message + "\n"), std::string::npos)
         << "--help should show: " << message;
   }
-  EXPECT_EQ(answers, 3);
+  EXPECT_EQ(answers, 5);
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include <set>
 
 #include "app/commands.h"
-#include "calculators/entry.h"
 #include "framework/tilde_text.h"
 #include "screen/version.h"
+#include "values/entry_messages.h"
 #include "values/fixed_format.h"
 
 namespace ixen {
@@ -72,12 +72,28 @@ constexpr std::string_view kEnd =
     "\n"
     "See ixen(1) for the calculators, their formulas and the number syntax.\n";
 
+struct Example {
+  std::string_view entry;
+  Asked asked;
+};
+
+// An entry that cannot be read, for each answer of the page.
+constexpr Example kExamples[] = {
+    {"x", {Quantity::Current}},
+    {"1e5000", {Quantity::Current}},
+    {"2 mV", {Quantity::Current}},
+    {"10 UH", {Quantity::Inductance}},
+    {"2 Vrms", {Quantity::Voltage, WaveKind::PeakToPeak}},
+};
+
 // The page's answers to an entry it cannot read, as the page words them.
 std::string EntryComplaints() {
   std::string text;
-  for (const std::string_view entry : {"x", "1e5000", "2 mV"}) {
+  for (const Example& example : kExamples) {
+    const EntryReading reading =
+        ReadEntry(example.entry, example.asked.quantity, example.asked.kind);
     text += "  ";
-    text += EntryComplaint(ReadEntry(entry, Quantity::Current), Quantity::Current);
+    text += ReadingComplaint(reading, example.asked, Teller::Page);
     text += '\n';
   }
   return text;

@@ -48,7 +48,7 @@ Results PromptAndCompute(const Calculation& calculation) {
   std::array<Extended, kMaxInputs> entries{};
   std::size_t count = 0;
   for (const Input& input : calculation.Inputs())
-    entries[count++] = PromptForValue(input.prompt, input.quantity);
+    entries[count++] = PromptForValue(input.prompt, input.quantity, input.kind);
   return calculation.Compute(std::span(entries.data(), count));
 }
 

@@ -5,6 +5,7 @@
 
 #include "console/console.h"
 #include "platform/colours.h"
+#include "values/entry_messages.h"
 #include "values/entry_reader.h"
 #include "values/fixed_format.h"
 
@@ -19,15 +20,15 @@ std::string_view LeadingSpaces(std::string_view text) {
   return text.substr(0, std::min(text.find_first_not_of(' '), text.size()));
 }
 
-// Whether a character is one that values are written with: digits, signs and point, letters
-// (µ and Ω, E6h and EAh in the console's code page, among them), the punctuation that may
-// follow a unit, and the separators. Any other character, such as the ? that a character the
+// Whether a character is one that values are written with: digits, signs and point, the $ of a
+// hexadecimal exponent, letters (µ and Ω, E6h and EAh in the console's code page, among them),
+// the punctuation that may follow a unit, and the separators. Any other character, such as the ? that a character the
 // console cannot show is typed as, makes the entry no number, never a number read without it.
 bool IsValueCharacter(char c) {
   const auto byte = static_cast<unsigned char>(c);
   return (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'z') ||
          (byte >= 'A' && byte <= 'Z') || byte == 0xE6 || byte == 0xEA ||
-         std::string_view("+-.,; \r\n").find(c) != std::string_view::npos;
+         std::string_view("+-.$,; \r\n").find(c) != std::string_view::npos;
 }
 
 bool HoldsOnlyValueCharacters(std::string_view line) {
@@ -36,14 +37,14 @@ bool HoldsOnlyValueCharacters(std::string_view line) {
 
 }  // namespace
 
-Extended PromptForValue(std::string_view prompt, Quantity quantity) {
+Extended PromptForValue(std::string_view prompt, Quantity quantity, WaveKind kind) {
   Console& console = TheConsole();
   console.Write(prompt);
   for (;;) {
     // Each entry takes a line of its own, the rest of it discarded; a line without a word is
     // passed over.
     const std::string line = console.ReadLine();
-    EntryReading reading = ReadEntry(line, quantity);
+    EntryReading reading = ReadEntry(line, quantity, kind);
     if (reading.typed.empty()) continue;
     if (!HoldsOnlyValueCharacters(line)) reading.status = EntryReading::Status::NotANumber;
     if (reading.status == EntryReading::Status::Number) {
@@ -52,24 +53,10 @@ Extended PromptForValue(std::string_view prompt, Quantity quantity) {
     }
     console.SetForeground(kMessageColour);
     console.Write(LeadingSpaces(prompt));
-    console.WriteLine(EntryComplaint(reading, quantity));
+    console.WriteLine(ReadingComplaint(reading, {quantity, kind, {}}, Teller::Page));
     console.SetForeground(kEntryColour);
     console.Write(prompt);
   }
-}
-
-std::string EntryComplaint(const EntryReading& reading, Quantity asked) {
-  switch (reading.status) {
-    case EntryReading::Status::OutOfRange:
-      return "Number out of range. Please type it again.";
-    case EntryReading::Status::OtherQuantity:
-      return std::string(reading.typed) + " is in " + std::string(UnitName(reading.unitQuantity)) +
-             ", not in " + std::string(UnitName(asked)) + ". Please type it again.";
-    case EntryReading::Status::Number:
-    case EntryReading::Status::NotANumber:
-      break;
-  }
-  return "Not a number: write 4.7k, 4k7 or 4.7e3. Please type it again.";
 }
 
 void WriteFixed(Extended value, int decimals) {

@@ -79,13 +79,13 @@ TEST_F(EntryTest, PassesOverBlankLinesAndDropsTheWordsAfterTheNumber) {
   EXPECT_EQ(bound_.machine.PendingInput(), 0u);
 }
 
-TEST_F(EntryTest, CountsOnlyTheFirstSixtyFourCharactersOfTheWord) {
-  Type("1" + std::string(69, '0') + "\r" + std::string(64, '0') + "junk 5\r");
+TEST_F(EntryTest, ReadsTheWholeWordHoweverLong) {
+  Type("1" + std::string(69, '0') + "\r" + std::string(70, '0') + "1k junk\r");
   EXPECT_EQ(FormatFixed(PromptForValue(kPrompt, Quantity::Current), 19, 6),
-            " 1.00000000000000000E+0063");
-  EXPECT_EQ(PromptForValue(kPrompt, Quantity::Current), 0);
+            " 1.00000000000000000E+0069");
+  EXPECT_EQ(PromptForValue(kPrompt, Quantity::Current), 1000);
   // Each entry wraps onto a second row; no message follows the second one.
-  EXPECT_EQ(Row(5), "000000000000000000000000000junk 5");
+  EXPECT_EQ(Row(5), std::string(33, '0') + "1k junk");
   EXPECT_EQ(Row(6), "");
   EXPECT_EQ(CursorRow(), 7);
 }
@@ -126,6 +126,12 @@ TEST_F(EntryTest, RefusesAnEntryWithACharacterThatNoValueIsWrittenWith) {
       {"12 caf\x82", notANumber},  // é
       {"1\xE0", notANumber},       // Greek alpha
   });
+}
+
+// The hexadecimal exponent's $ is a character values are written with.
+TEST_F(EntryTest, ReadsAHexadecimalExponent) {
+  Type("1E$A\r");
+  EXPECT_EQ(PromptForValue(kPrompt, Quantity::Current), 1e10_ext);
 }
 
 TEST_F(EntryTest, AsksAgainAfterAUnitOfAnotherQuantityNamingBoth) {

@@ -28,14 +28,16 @@ constexpr ResultRule Volts(std::string_view label, std::string_view equation,
   return {label, equation, formula, decimals, Quantity::Voltage, false};
 }
 
-// One sine-wave page: its colours, title and underline, its prompt, the lines before its two
-// results (the first from the entry, the second from the entry and the first) and its closing.
+// One sine-wave page: its colours, title and underline, its prompt with the kind of voltage it
+// asks for, the lines before its two results (the first from the entry, the second from the
+// entry and the first) and its closing.
 struct SineWave {
   int colour;
   int underlineColour;
   std::string_view title;
   std::string_view underline;
   std::string_view prompt;
+  WaveKind kind;
   std::span<const std::string_view> beforeResults;
   ResultRule first;
   ResultRule second;
@@ -50,7 +52,7 @@ constexpr Calculator Page(const SineWave& page) {
       .underline = page.underline,
       .emptyLinesAfterUnderline = 1,
       .note = kEntryNote,
-      .calculation = {.inputs = {Input{page.prompt, Quantity::Voltage}},
+      .calculation = {.inputs = {Input{page.prompt, Quantity::Voltage, page.kind}},
                       .inputCount = 1,
                       .rules = {page.first, page.second},
                       .ruleCount = 2},
@@ -69,6 +71,7 @@ constexpr Calculator kFromPeakToPeak = Page({
     .title = "                 Finding Rms & Peak from P-P Volts",
     .underline = kUnderline33,
     .prompt = "    Input the Peak to Peak Value of the sinewave:  ",
+    .kind = WaveKind::PeakToPeak,
     .beforeResults = kHeading,
     .first = Volts(
         kPeakLabel, "peak = p-p / 2",
@@ -84,6 +87,7 @@ constexpr Calculator kFromRms = Page({
     .title = "                 Finding the Peak & P-P from Rms",
     .underline = "                 ===============================",
     .prompt = "    Input the RMS Voltage for the sinewave:  ",
+    .kind = WaveKind::Rms,
     .beforeResults = kRmsHeading,
     .first = Volts(
         kPeakLabel, "peak = RMS x 1.414",
@@ -102,6 +106,7 @@ constexpr Calculator kFromPeak = Page({
     .title = "                 Finding Rms & P-P from Peak Volts",
     .underline = kUnderline33,
     .prompt = "    Input the Peak Value of the sinewave:  ",
+    .kind = WaveKind::Peak,
     .beforeResults = kHeading,
     .first = Volts(
         "    The peak to peak value of the sinewave is ", "p-p = peak x 2",

@@ -13,10 +13,12 @@ namespace ixen {
 inline constexpr std::size_t kMaxInputs = 2;
 inline constexpr std::size_t kMaxResultLines = 2;
 
-// One value a calculator asks for: the prompt its page writes and the quantity it must be.
+// One value a calculator asks for: the prompt its page writes, the quantity it must be and,
+// at the AC conversions, its kind.
 struct Input {
   std::string_view prompt;
   Quantity quantity;
+  WaveKind kind = WaveKind::Any;
 };
 
 // How one result line is formed: from the entries in prompt order and the line before it.

@@ -1,7 +1,7 @@
 #include "values/entry_reader.h"
 
 #include <algorithm>
-#include <array>
+#include <string>
 
 #include "values/number_reader.h"
 
@@ -10,9 +10,6 @@ namespace {
 
 using Status = EntryReading::Status;
 
-bool IsSeparator(char c) {
-  return c == ' ' || c == '\r' || c == '\n';
-}
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
@@ -24,8 +21,9 @@ class Words {
 
   // The next word, or an empty one at the end.
   std::string_view Next() {
-    const auto start = std::find_if_not(text_.begin() + next_, text_.end(), IsSeparator);
-    const auto end = std::find_if(start, text_.end(), IsSeparator);
+    const auto separator = [](char c) { return IsWordSeparator(c); };
+    const auto start = std::find_if_not(text_.begin() + next_, text_.end(), separator);
+    const auto end = std::find_if(start, text_.end(), separator);
     next_ = static_cast<std::size_t>(end - text_.begin());
     return {start, end};
   }
@@ -35,21 +33,35 @@ class Words {
   std::size_t next_ = 0;
 };
 
-// The number's word as read: the scanned number, the prefix and the unit attached to it.
+// The number's word as read: the scanned number, the prefix and the unit attached to it, or
+// the part joined to the number that looks like a unit but is none.
 struct NumberWord {
   ScannedNumber number;
+  std::string_view text;    // the number as typed, without what is joined after it
+  bool fixedScale = false;  // an RKM code or an exponent, which no prefix may join
   bool hasPrefix = false;
   int prefix = 0;
   std::optional<Quantity> unit;
+  WaveKind kind = WaveKind::Any;
+  std::string_view refused;
 };
 
-// Only a unit may follow an RKM code or an exponent in the word; false when anything else
-// does.
-bool TakeUnitOnly(std::string_view rest, NumberWord& read) {
+// What is joined after the number: a prefix, a unit or both where `prefixToo`; false when it
+// is none of them, with `refused` set when it looks like a unit.
+bool TakeJoined(std::string_view rest, bool prefixToo, NumberWord& read) {
   if (rest.empty()) return true;
   const auto attached = ReadPrefixAndUnit(rest, false);
-  if (!attached || attached->prefix) return false;
+  if (!attached || (attached->prefix && !prefixToo)) {
+    // A character beyond ASCII joined to the number, as a look-alike in "4.7К", makes the
+    // word no number.
+    const bool ascii = static_cast<unsigned char>(rest.front()) < 0x80;
+    if (!attached && ascii && LooksLikeAUnit(rest)) read.refused = rest;
+    return !read.refused.empty();
+  }
+  read.hasPrefix = read.hasPrefix || attached->prefix.has_value();
+  read.prefix += attached->prefix.value_or(0);
   read.unit = attached->unit;
+  read.kind = attached->kind;
   return true;
 }
 
@@ -71,15 +83,15 @@ std::optional<NumberWord> ReadRkmCode(std::string_view word) {
     ++at;
   const bool anyDigit = letter > digitsBefore || at > digitsAfter;
   if (!anyDigit || (!isR && at == digitsAfter)) return std::nullopt;
-  std::array<char, kNumberWordLength + 1> text{};
-  std::size_t length = word.copy(text.data(), letter);
-  text[length++] = '.';
-  length += word.copy(text.data() + length, at - digitsAfter, digitsAfter);
+  std::string text(word.substr(0, letter));
+  (text += '.') += word.substr(digitsAfter, at - digitsAfter);
   NumberWord read;
-  read.number = ScanNumber({text.data(), length});
+  read.number = ScanNumber(text);
+  read.text = word.substr(0, at);
+  read.fixedScale = true;
   read.hasPrefix = true;
   read.prefix = isR ? 0 : symbol->exponent;
-  return TakeUnitOnly(word.substr(at), read) ? read : NumberWord{};
+  return TakeJoined(word.substr(at), false, read) ? read : NumberWord{};
 }
 
 // The word that holds the number, with what is attached to it; a number of length 0 when the
@@ -88,15 +100,33 @@ NumberWord ReadNumberWord(std::string_view word) {
   if (auto rkm = ReadRkmCode(word)) return *rkm;
   NumberWord read;
   read.number = ScanNumber(word);
-  const std::string_view rest = word.substr(read.number.length);
-  if (read.number.length == 0 || rest.empty()) return read;
-  if (read.number.hasExponent) return TakeUnitOnly(rest, read) ? read : NumberWord{};
-  const auto attached = ReadPrefixAndUnit(rest, false);
-  if (!attached) return {};
-  read.hasPrefix = attached->prefix.has_value();
-  read.prefix = attached->prefix.value_or(0);
-  read.unit = attached->unit;
-  return read;
+  read.text = word.substr(0, read.number.length);
+  read.fixedScale = read.number.hasExponent;
+  if (read.number.length == 0) return read;
+  return TakeJoined(word.substr(read.number.length), !read.fixedScale, read) ? read : NumberWord{};
+}
+
+// Adds a prefix, a unit or a kind given as a word of its own; false when one of them is given
+// twice, or a prefix after the unit.
+bool TakeWord(const PrefixAndUnit& more, NumberWord& read) {
+  if (more.prefix && (read.hasPrefix || read.unit)) return false;
+  if ((more.unit && read.unit) || (more.kind != WaveKind::Any && read.kind != WaveKind::Any))
+    return false;
+  read.hasPrefix = read.hasPrefix || more.prefix.has_value();
+  read.prefix += more.prefix.value_or(0);
+  if (more.unit) read.unit = more.unit;
+  if (more.kind != WaveKind::Any) read.kind = more.kind;
+  return true;
+}
+
+EntryReading Refused(EntryReading reading, const NumberWord& read, std::string_view word) {
+  reading.status = Status::NotAUnit;
+  reading.refused = word;
+  reading.number = read.text;
+  if (read.fixedScale) return reading;
+  if (!read.hasPrefix) reading.exponent = word.substr(0, ExponentLength(word));
+  reading.prefix = read.hasPrefix ? PrefixSymbolFor(read.prefix) : PrefixMeant(word);
+  return reading;
 }
 
 EntryReading::Status StatusOf(NumberReading::Status status) {
@@ -113,31 +143,35 @@ EntryReading::Status StatusOf(NumberReading::Status status) {
 
 }  // namespace
 
-EntryReading ReadEntry(std::string_view entryText, Quantity asked) {
+EntryReading ReadEntry(std::string_view entryText, Quantity asked, WaveKind askedKind) {
   Words words(entryText);
   const std::string_view first = words.Next();
-  const auto typedUpTo = [&](std::string_view last) {
-    return std::string_view(first.begin(), last.end());
-  };
-  NumberWord read = ReadNumberWord(first.substr(0, kNumberWordLength));
+  NumberWord read = ReadNumberWord(first);
   EntryReading reading;
   reading.typed = first;
+  if (!read.refused.empty()) return Refused(reading, read, read.refused);
   if (read.number.length == 0) return reading;
-  // A prefix and a unit may follow as words of their own, each once; any other word after
-  // the number is discarded.
-  while (!read.unit) {
-    const std::string_view word = words.Next();
-    const auto more = word.empty() ? std::nullopt : ReadPrefixAndUnit(word, true);
-    if (!more) break;
-    reading.typed = typedUpTo(word);
-    if (more->prefix && read.hasPrefix) return reading;
-    read.hasPrefix = read.hasPrefix || more->prefix.has_value();
-    read.prefix += more->prefix.value_or(0);
-    read.unit = more->unit;
+  // A prefix, a unit and a kind may follow as words of their own, each once, before any word
+  // is discarded; a discarded word is one that cannot carry a scale or a unit.
+  bool discarded = false;
+  for (std::string_view word = words.Next(); !word.empty(); word = words.Next()) {
+    const auto more = ReadPrefixAndUnit(word, true);
+    if (!more && LooksLikeAUnit(word)) return Refused(reading, read, word);
+    if (!more) {
+      discarded = true;
+      continue;
+    }
+    reading.typed = {first.begin(), word.end()};
+    if (discarded || !TakeWord(*more, read)) return reading;
   }
   if (read.unit && *read.unit != asked) {
     reading.status = Status::OtherQuantity;
     reading.unitQuantity = *read.unit;
+    return reading;
+  }
+  if (!KindAnswers(read.kind, askedKind)) {
+    reading.status = Status::OtherKind;
+    reading.kind = read.kind;
     return reading;
   }
   const NumberReading number = ValueOf(read.number, read.prefix);

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "values/entry_cases_test.h"
+#include "values/entry_messages.h"
 #include "values/number_reader_test.h"
 
 namespace ixen {
@@ -15,9 +17,7 @@ using enum Quantity;
 // µ and Ω as the console delivers them (its code page) and as UTF-8 sends them.
 const std::string kMicro = "\xE6";
 const std::string kOhm = "\xEA";
-const std::string kMicroSign = "\xC2\xB5";
 const std::string kGreekMu = "\xCE\xBC";
-const std::string kGreekOmega = "\xCE\xA9";
 const std::string kOhmSign = "\xE2\x84\xA6";
 
 // Every written form reads the bits of the same digits written with E.
@@ -127,7 +127,6 @@ TEST(ReadEntry, WrittenFormsReadTheBitsOfTheSameDigitsWithAnExponent) {
       // Words after the value are discarded.
       {"  2 mA 7 apples", Current, "2E-3"},
       {"4.7k apples", Resistance, "4.7E3"},
-      {"12 V k", Voltage, "12"},
   };
   for (const Case& c : cases) {
     const EntryReading reading = ReadEntry(c.entry, c.asked);
@@ -140,9 +139,9 @@ TEST(ReadEntry, WrittenFormsReadTheBitsOfTheSameDigitsWithAnExponent) {
 
 TEST(ReadEntry, RefusesAPrefixGivenTwiceOrAfterAnExponentAndWordsThatAreNoValue) {
   const std::string cases[] = {
-      "4.7x",  "4.7kk",  "4.7k k", "4.7 k m", "4.7 k kilo", "4.7kmohm", "4k7k",  "4k7 k", "2R2 k",
-      "4k7mA", "4.7e3k", "1e3f",   "1E$Am",   "4.7kilo",    "4k7.5",    "2R2e3", "k",     "R",
-      "-R",    "kohm",   "12v",    "2mx",     "1.2.3k",     "4.7kilok", "1e",    "4R7R",
+      "4.7x",  "4.7kk", "4.7k k", "4.7 k m", "4.7 k kilo", "4.7kmohm", "4k7k",   "4k7 k",
+      "2R2 k", "4k7mA", "4.7e3k", "1e3f",    "1E$Am",      "4.7kilo",  "4k7.5",  "k",
+      "R",     "-R",    "kohm",   "2mx",     "1.2.3k",     "1e",       "4.7k.5",
   };
   for (const std::string& entry : cases)
     EXPECT_EQ(ReadEntry(entry, Resistance).status, Status::NotANumber) << entry;
@@ -222,16 +221,34 @@ TEST(ReadEntry, PlainNumberWordsReadAsTheNumberReaderReadsThem) {
     EXPECT_EQ(static_cast<int>(entry.status), static_cast<int>(number.status)) << word;
     EXPECT_EQ(entry.value.ToBits(), number.value.ToBits()) << word;
   }
-  // Only the first 64 characters of the word count, with those of its prefix and unit.
-  EXPECT_EQ(ReadEntry("1" + std::string(69, '0'), Voltage).value.ToBits(),
-            ReadNumber("1" + std::string(63, '0')).value.ToBits());
-  EXPECT_EQ(ReadEntry(std::string(62, '0') + "1k", Voltage).value.ToBits(),
-            ReadNumber("1e3").value.ToBits());
-  EXPECT_EQ(ReadEntry(std::string(62, '0') + "1kV", Voltage).value.ToBits(),
-            ReadNumber("1e3").value.ToBits());
-  EXPECT_EQ(ReadEntry(std::string(61, '0') + "1kohm", Voltage).status, Status::NotANumber);
   EXPECT_EQ(ReadEntry("  12 apples", Voltage).value, 12);
   EXPECT_EQ(ReadEntry("", Voltage).status, Status::NotANumber);
+}
+
+// Each entry of the table reads the bits of its digits written with E, or is refused with the
+// page's message; the reading the message is made from is refused the same way.
+TEST(ReadEntry, WordsThatMayCarryAScaleOrAUnitAreReadOrRefusedNeverDropped) {
+  for (const EntryCase& c : EntryCases()) {
+    SCOPED_TRACE(c.entry);
+    const EntryReading reading = ReadEntry(c.entry, c.quantity, c.kind);
+    if (c.withExponent.empty()) {
+      EXPECT_NE(reading.status, Status::Number);
+      EXPECT_EQ(ReadingComplaint(reading, {c.quantity, c.kind}, Teller::Page), c.message);
+      continue;
+    }
+    const NumberReading expected = ReadNumber(c.withExponent);
+    ASSERT_EQ(expected.status, NumberReading::Status::Number);
+    EXPECT_EQ(reading.status, Status::Number);
+    EXPECT_EQ(reading.value.ToBits(), expected.value.ToBits());
+  }
+}
+
+// Tabs separate words as spaces do, on the command line's values too.
+TEST(ReadEntry, ATabSeparatesWords) {
+  EXPECT_EQ(ReadEntry("12\tV", Voltage).value, 12);
+  EXPECT_EQ(ReadEntry("\t4.7\tk\tohm\t", Resistance).value.ToBits(),
+            ReadNumber("4.7E3").value.ToBits());
+  EXPECT_EQ(ReadEntry("12\tV", Current).status, Status::OtherQuantity);
 }
 
 }  // namespace

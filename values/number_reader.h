@@ -8,8 +8,6 @@
 
 namespace ixen {
 
-// Of the word that holds a number, only this many characters count.
-inline constexpr std::size_t kNumberWordLength = 64;
 // The exponent of an entry lies from -kMaxEntryExponent to kMaxEntryExponent.
 inline constexpr int kMaxEntryExponent = 4998;
 

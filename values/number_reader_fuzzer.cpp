@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "values/entry_messages.h"
 #include "values/entry_reader.h"
 #include "values/fixed_format.h"
 #include "values/number_reader_test.h"
@@ -55,7 +56,6 @@ void CheckEntries(const std::string& word, const ixen::NumberReading& number) {
   if (ixen::ScanNumber(word).hasExponent) return;
   for (const Prefix& prefix : kPrefixes) {
     const std::string entry = word + std::string(prefix.text);
-    if (entry.size() > ixen::kNumberWordLength) continue;
     const std::string withExponent = word + "E" + std::string(prefix.exponent);
     Check(
         SameReading(ixen::ReadEntry(entry, Quantity::Capacitance), ixen::ReadNumber(withExponent)));
@@ -70,7 +70,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ixen::EntryReading entry = ixen::ReadEntry(text, ixen::Quantity::Resistance);
   if (entry.status == ixen::EntryReading::Status::Number)
     Check(!entry.value.IsNaN() && !entry.value.IsInfinite());
-  const std::string word = text.substr(0, ixen::kNumberWordLength);
+  // An entry refused is answered with a message; a word refused as no unit is one typed.
+  if (entry.status != ixen::EntryReading::Status::Number)
+    Check(!ixen::ReadingComplaint(entry, {ixen::Quantity::Resistance}, ixen::Teller::Page).empty());
+  if (entry.status == ixen::EntryReading::Status::NotAUnit)
+    Check(!entry.refused.empty() && text.find(entry.refused) != std::string::npos);
+  const std::string& word = text;
   const ixen::NumberReading reading = ixen::ReadNumber(word);
   if (reading.status == ixen::NumberReading::Status::NotANumber) return 0;
   CheckEntries(word, reading);

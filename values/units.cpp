@@ -9,17 +9,28 @@ namespace {
 struct QuantityNames {
   std::string_view noun;
   std::string_view unit;
+  std::string_view symbol;
 };
 
 // In the order of Quantity.
 constexpr auto kQuantityNames = std::to_array<QuantityNames>({
-    {"a current", "amps"},
-    {"a voltage", "volts"},
-    {"a resistance", "ohms"},
-    {"a power", "watts"},
-    {"an inductance", "henries"},
-    {"a capacitance", "farads"},
-    {"a frequency", "hertz"},
+    {"a current", "amps", "A"},
+    {"a voltage", "volts", "V"},
+    {"a resistance", "ohms", "ohm"},
+    {"a power", "watts", "W"},
+    {"an inductance", "henries", "H"},
+    {"a capacitance", "farads", "F"},
+    {"a frequency", "hertz", "Hz"},
+});
+
+// In the order of WaveKind.
+constexpr auto kKindNames = std::to_array<std::string_view>({
+    "any",
+    "rms",
+    "peak",
+    "peak-to-peak",
+    "DC",
+    "AC",
 });
 
 // µ is byte E6h in the console's code page; the micro sign and the Greek mu in UTF-8.
@@ -39,6 +50,7 @@ constexpr auto kPrefixSymbols = std::to_array<Prefix>({
     {"f", -15},
 });
 
+// Read in any case.
 constexpr auto kSpelledPrefixes = std::to_array<Prefix>({
     {"tera", 12},
     {"giga", 9},
@@ -82,20 +94,71 @@ constexpr auto kUnitNames = std::to_array<Unit>({
     {"farads", Quantity::Capacitance},
 });
 
-// Spelled-out prefixes that merge their last vowel with "ohm".
-constexpr auto kMergedOhms = std::to_array<Prefix>({
-    {"kilohm", 3},
-    {"kilohms", 3},
-    {"megohm", 6},
-    {"megohms", 6},
+struct PrefixedUnit {
+  std::string_view text;
+  int exponent;
+  std::optional<Quantity> quantity;
+};
+
+// Words read whole, in any case, also joined to the number: spelled-out prefixes that merge
+// their last vowel with "ohm", mega as circuit simulators write it, and microfarads as older
+// capacitors are marked.
+constexpr auto kWholeWords = std::to_array<PrefixedUnit>({
+    {"kilohm", 3, Quantity::Resistance},
+    {"kilohms", 3, Quantity::Resistance},
+    {"megohm", 6, Quantity::Resistance},
+    {"megohms", 6, Quantity::Resistance},
+    {"meg", 6, std::nullopt},
+    {"mfd", -6, Quantity::Capacitance},
 });
+
+struct Kind {
+  std::string_view text;
+  WaveKind kind;
+};
+
+// After V or A, or as a word of their own; in any case.
+constexpr auto kKindEndings = std::to_array<Kind>({
+    {"rms", WaveKind::Rms},
+    {"pk", WaveKind::Peak},
+    {"peak", WaveKind::Peak},
+    {"pp", WaveKind::PeakToPeak},
+    {"p-p", WaveKind::PeakToPeak},
+    {"peak-to-peak", WaveKind::PeakToPeak},
+    {"dc", WaveKind::Dc},
+    {"ac", WaveKind::Ac},
+});
+
+// The letter of an RKM code that stands for ohms ("47R"): no unit, but a word made with it
+// may mean one.
+constexpr char kRkmOhms = 'R';
+
+// What may end a unit: one of these after it.
+constexpr std::string_view kTrailingMarks = ".,;";
 
 char LowerCase(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
+char OtherCase(char c) {
+  if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
+  return LowerCase(c);
+}
+bool IsAscii(char c) {
+  return static_cast<unsigned char>(c) < 0x80;
+}
+bool IsLetter(char c) {
+  return LowerCase(c) >= 'a' && LowerCase(c) <= 'z';
+}
 
 bool SameInAnyCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) { return LowerCase(x) == LowerCase(y); });
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (LowerCase(a[i]) != LowerCase(b[i])) return false;
+  }
+  return true;
+}
+bool StartsInAnyCase(std::string_view text, std::string_view start) {
+  return text.size() >= start.size() && SameInAnyCase(text.substr(0, start.size()), start);
 }
 
 template <typename Row, std::size_t n>
@@ -107,29 +170,106 @@ const Row* Find(const std::array<Row, n>& rows, std::string_view text, bool anyC
   return found == rows.end() ? nullptr : &*found;
 }
 
-// A unit symbol or name alone; symbols in any case when `symbolInAnyCase`.
-std::optional<Quantity> UnitOf(std::string_view text, bool symbolInAnyCase) {
-  if (const Unit* unit = Find(kUnitSymbols, text, symbolInAnyCase)) return unit->quantity;
-  if (const Unit* unit = Find(kUnitNames, text, true)) return unit->quantity;
-  return std::nullopt;
+// The row whose text starts the given text, in its own case or in any.
+template <typename Row, std::size_t n>
+const Row* FindAtStart(const std::array<Row, n>& rows, std::string_view text, bool anyCase) {
+  const auto match = [&](const Row& row) {
+    return anyCase ? StartsInAnyCase(text, row.text) : text.starts_with(row.text);
+  };
+  const auto found = std::ranges::find_if(rows, match);
+  return found == rows.end() ? nullptr : &*found;
 }
 
-// A spelled-out prefix followed by a unit name, or alone when `ownWord`.
+bool CarriesAKind(Quantity quantity) {
+  return quantity == Quantity::Voltage || quantity == Quantity::Current;
+}
+
+struct UnitAndKind {
+  Quantity quantity;
+  WaveKind kind = WaveKind::Any;
+};
+
+// A unit name, or a unit symbol with a plural s or, for volts and amps, a kind ending. The
+// symbol keeps its case unless `afterPrefix`, or alone where its other case is no prefix.
+std::optional<UnitAndKind> UnitOf(std::string_view text, bool afterPrefix) {
+  if (const Unit* name = Find(kUnitNames, text, true)) return UnitAndKind{name->quantity};
+  const Unit* symbol = FindAtStart(kUnitSymbols, text, false);
+  const bool ownCase = symbol != nullptr;
+  if (!ownCase && (afterPrefix || !PrefixSymbolAt(text)))
+    symbol = FindAtStart(kUnitSymbols, text, true);
+  if (symbol == nullptr) return std::nullopt;
+  const std::string_view rest = text.substr(symbol->text.size());
+  if (rest.empty() || (rest == "s" && (ownCase || afterPrefix)))
+    return UnitAndKind{symbol->quantity};
+  const Kind* kind = Find(kKindEndings, rest, true);
+  if (kind == nullptr || !CarriesAKind(symbol->quantity)) return std::nullopt;
+  return UnitAndKind{symbol->quantity, kind->kind};
+}
+
+// A word read whole, or a spelled-out prefix followed by a unit name, or alone when
+// `ownWord`.
 std::optional<PrefixAndUnit> SpelledPrefixAndUnit(std::string_view text, bool ownWord) {
-  if (const Prefix* merged = Find(kMergedOhms, text, true))
-    return PrefixAndUnit{merged->exponent, Quantity::Resistance};
+  if (const PrefixedUnit* whole = Find(kWholeWords, text, true))
+    return PrefixAndUnit{whole->exponent, whole->quantity};
   for (const Prefix& prefix : kSpelledPrefixes) {
-    if (text.size() < prefix.text.size() ||
-        !SameInAnyCase(text.substr(0, prefix.text.size()), prefix.text)) {
-      continue;
-    }
+    if (!StartsInAnyCase(text, prefix.text)) continue;
     const std::string_view rest = text.substr(prefix.text.size());
-    if (rest.empty())
-      return ownWord ? std::optional(PrefixAndUnit{prefix.exponent, {}}) : std::nullopt;
+    if (rest.empty() && ownWord) return PrefixAndUnit{prefix.exponent, {}};
     if (const Unit* unit = Find(kUnitNames, rest, true))
       return PrefixAndUnit{prefix.exponent, unit->quantity};
   }
   return std::nullopt;
+}
+
+std::optional<PrefixAndUnit> ReadUnmarked(std::string_view text, bool ownWord) {
+  if (const auto unit = UnitOf(text, false)) return PrefixAndUnit{{}, unit->quantity, unit->kind};
+  if (const auto spelled = SpelledPrefixAndUnit(text, ownWord)) return spelled;
+  if (const Kind* kind = Find(kKindEndings, text, true); kind != nullptr && ownWord)
+    return PrefixAndUnit{{}, {}, kind->kind};
+  const auto symbol = PrefixSymbolAt(text);
+  if (!symbol) return std::nullopt;
+  const std::string_view rest = text.substr(symbol->length);
+  if (rest.empty()) return PrefixAndUnit{symbol->exponent, {}};
+  if (const auto unit = UnitOf(rest, true))
+    return PrefixAndUnit{symbol->exponent, unit->quantity, unit->kind};
+  return std::nullopt;
+}
+
+// A prefix letter in either case, alone at the start of a word.
+std::optional<int> PrefixLetterAt(std::string_view word) {
+  if (const auto symbol = PrefixSymbolAt(word)) return symbol->exponent;
+  if (word.empty() || !IsLetter(word.front())) return std::nullopt;
+  const char other = OtherCase(word.front());
+  if (const auto symbol = PrefixSymbolAt({&other, 1})) return symbol->exponent;
+  return std::nullopt;
+}
+
+// A prefix letter in any case, then a unit symbol in any case, "ohm", the RKM code's R or a
+// character beyond ASCII.
+bool PrefixJoinedToAUnit(std::string_view word) {
+  if (!IsAscii(word.front()) || !PrefixLetterAt(word)) return false;
+  const std::string_view rest = word.substr(1);
+  return !rest.empty() && (!IsAscii(rest.front()) || FindAtStart(kUnitSymbols, rest, true) ||
+                           StartsInAnyCase(rest, "ohm") || rest.front() == kRkmOhms);
+}
+
+// A unit symbol in its own case, then a letter; or the RKM code's R alone or so followed.
+bool SymbolWithLetters(std::string_view word) {
+  const Unit* symbol = FindAtStart(kUnitSymbols, word, false);
+  const std::size_t length = symbol != nullptr ? symbol->text.size() : 1;
+  if (symbol == nullptr && word.front() != kRkmOhms) return false;
+  return (symbol == nullptr && word.size() == 1) ||
+         (word.size() > length && IsLetter(word[length]));
+}
+
+// A prefix or unit name, or a word read whole, followed by more.
+bool NameWithMore(std::string_view word) {
+  const auto longer = [&](std::string_view name) {
+    return word.size() > name.size() && StartsInAnyCase(word, name);
+  };
+  return std::ranges::any_of(kSpelledPrefixes, longer, &Prefix::text) ||
+         std::ranges::any_of(kUnitNames, longer, &Unit::text) ||
+         std::ranges::any_of(kWholeWords, longer, &PrefixedUnit::text);
 }
 
 }  // namespace
@@ -140,6 +280,19 @@ std::string_view QuantityNoun(Quantity quantity) {
 
 std::string_view UnitName(Quantity quantity) {
   return kQuantityNames[static_cast<std::size_t>(quantity)].unit;
+}
+
+std::string_view UnitSymbol(Quantity quantity) {
+  return kQuantityNames[static_cast<std::size_t>(quantity)].symbol;
+}
+
+std::string_view KindName(WaveKind kind) {
+  return kKindNames[static_cast<std::size_t>(kind)];
+}
+
+bool KindAnswers(WaveKind given, WaveKind asked) {
+  return asked == WaveKind::Any || given == WaveKind::Any || given == WaveKind::Ac ||
+         given == asked;
 }
 
 std::span<const Prefix> PrefixSymbols() {
@@ -159,21 +312,62 @@ std::span<const Unit> UnitNames() {
 }
 
 std::optional<PrefixSymbol> PrefixSymbolAt(std::string_view text) {
+  if (text.empty()) return std::nullopt;
   for (const Prefix& prefix : kPrefixSymbols) {
-    if (text.starts_with(prefix.text)) return PrefixSymbol{prefix.exponent, prefix.text.size()};
+    // The first byte alone rules out most rows.
+    if (prefix.text.front() == text.front() && text.starts_with(prefix.text))
+      return PrefixSymbol{prefix.exponent, prefix.text.size()};
   }
   return std::nullopt;
 }
 
 std::optional<PrefixAndUnit> ReadPrefixAndUnit(std::string_view text, bool ownWord) {
-  if (const auto unit = UnitOf(text, false)) return PrefixAndUnit{{}, unit};
-  if (const auto spelled = SpelledPrefixAndUnit(text, ownWord)) return spelled;
-  const auto symbol = PrefixSymbolAt(text);
-  if (!symbol) return std::nullopt;
-  const std::string_view rest = text.substr(symbol->length);
-  if (rest.empty()) return PrefixAndUnit{symbol->exponent, {}};
-  if (const auto unit = UnitOf(rest, true)) return PrefixAndUnit{symbol->exponent, unit};
-  return std::nullopt;
+  const bool marked = text.size() > 1 && kTrailingMarks.find(text.back()) != std::string_view::npos;
+  return ReadUnmarked(marked ? text.substr(0, text.size() - 1) : text, ownWord);
+}
+
+std::string_view PrefixSymbolFor(int exponent) {
+  for (const Prefix& prefix : kPrefixSymbols) {
+    if (prefix.exponent == exponent && IsAscii(prefix.text.front())) return prefix.text;
+  }
+  return {};
+}
+
+std::size_t ExponentLength(std::string_view word) {
+  if (!word.starts_with('e') && !word.starts_with('E')) return 0;
+  std::size_t at = 1;
+  if (at < word.size() && (word[at] == '+' || word[at] == '-')) ++at;
+  const bool hex = at < word.size() && word[at] == '$';
+  if (hex) ++at;
+  const auto isDigit = [hex](char c) {
+    return (c >= '0' && c <= '9') || (hex && LowerCase(c) >= 'a' && LowerCase(c) <= 'f');
+  };
+  const std::size_t digits = at;
+  while (at < word.size() && isDigit(word[at]))
+    ++at;
+  return at > digits ? at : 0;
+}
+
+bool LooksLikeAUnit(std::string_view word) {
+  if (word.empty()) return false;
+  return ExponentLength(word) > 0 || !IsAscii(word.front()) || PrefixJoinedToAUnit(word) ||
+         SymbolWithLetters(word) || NameWithMore(word);
+}
+
+std::string_view PrefixMeant(std::string_view word) {
+  for (const Prefix& prefix : kSpelledPrefixes) {
+    if (StartsInAnyCase(word, prefix.text)) return PrefixSymbolFor(prefix.exponent);
+  }
+  for (const PrefixedUnit& whole : kWholeWords) {
+    if (StartsInAnyCase(word, whole.text)) return PrefixSymbolFor(whole.exponent);
+  }
+  if (FindAtStart(kUnitSymbols, word, false) != nullptr) return {};
+  const auto exponent = PrefixLetterAt(word);
+  return exponent ? PrefixSymbolFor(*exponent) : std::string_view{};
+}
+
+bool StartsLikeAPrefixOrUnit(std::string_view word) {
+  return !word.empty() && (IsLetter(word.front()) || !IsAscii(word.front()));
 }
 
 }  // namespace ixen

@@ -24,6 +24,19 @@ enum class Quantity : std::uint8_t {
 std::string_view QuantityNoun(Quantity quantity);
 // Its unit as messages name it: "amps", "henries".
 std::string_view UnitName(Quantity quantity);
+// Its unit as a message shows how to write it, in ASCII: "A", "ohm".
+std::string_view UnitSymbol(Quantity quantity);
+
+// Which value of an alternating voltage or current an entry gives, as a unit's ending says it
+// ("Vrms", "mApp") or a word of its own ("rms"). For a reading, Any when none is said; for a
+// prompt, when any will do.
+enum class WaveKind : std::uint8_t { Any, Rms, Peak, PeakToPeak, Dc, Ac };
+
+// The kind as messages name it: "rms", "peak-to-peak".
+std::string_view KindName(WaveKind kind);
+// Whether an entry of kind `given` may answer a prompt asking for `asked`: an AC value answers
+// any, DC none of the three AC kinds.
+bool KindAnswers(WaveKind given, WaveKind asked);
 
 // The rows of the units table, as the usage and the docs list them.
 struct Prefix {
@@ -50,16 +63,36 @@ struct PrefixSymbol {
 // console's code page has them (one byte) or in UTF-8.
 std::optional<PrefixSymbol> PrefixSymbolAt(std::string_view text);
 
-// A prefix's power of ten and a unit's quantity, each present or not.
+// A prefix's power of ten, a unit's quantity and its kind, each present or not.
 struct PrefixAndUnit {
   std::optional<int> prefix;
   std::optional<Quantity> unit;
+  WaveKind kind = WaveKind::Any;
 };
 
 // Reads the whole text as a prefix, a unit, or a prefix joined to a unit: "k", "V", "kohm",
-// "470pf"'s "pf", "millivolts", "kilohms". Unit symbols (V A W H F Ω) keep their case except
-// right after a prefix symbol; "ohm", unit names and spelled-out prefixes are read in any case.
-// A spelled-out prefix alone ("kilo") is read only as a word of its own, `ownWord`.
+// "470pf"'s "pf", "millivolts", "kilohms", "meg", "mfd", "mVrms". Unit symbols (V A W H F Ω)
+// keep their case except right after a prefix, or alone where the other case is no prefix
+// ("5 v", but "1 f" is femto); "ohm", unit names and spelled-out prefixes are read in any
+// case. A unit may end in a plural s and one '.', ',' or ';' ("kΩs", "kohm,"). A spelled-out
+// prefix alone ("kilo") or a kind alone ("rms") is read only as a word of its own, `ownWord`.
 std::optional<PrefixAndUnit> ReadPrefixAndUnit(std::string_view text, bool ownWord);
+
+// Whether a word that is no prefix or unit still looks like one, so that dropping it could
+// change the value: a prefix joined to a unit in any case ("UH", "mango"), a unit symbol in
+// its own case followed by letters ("Volume"), a prefix or unit name followed by more
+// ("kilo-ohm", "voltage"), a character beyond ASCII (a look-alike such as Cyrillic М), or an
+// exponent written apart ("e3").
+bool LooksLikeAUnit(std::string_view word);
+// The length of the exponent written apart that starts the word ("e3", "E-6", "e$A"), or 0.
+std::size_t ExponentLength(std::string_view word);
+// The ASCII symbol of the prefix with that power of ten: "k" for 3, "u" for -6.
+std::string_view PrefixSymbolFor(int exponent);
+// The prefix symbol that a word which looks like a unit seems to mean: "u" for "UH", "k" for
+// "kilo-ohm"; empty when it seems to mean none.
+std::string_view PrefixMeant(std::string_view word);
+// Whether the word starts as a prefix or unit can: with an ASCII letter, a symbol of the
+// tables, or another character beyond ASCII, which may be a look-alike of one.
+bool StartsLikeAPrefixOrUnit(std::string_view word);
 
 }  // namespace ixen
