@@ -4,6 +4,7 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 RELEASE_BUILD ?= build-release
+WEB_BUILD ?= build-web
 FUZZ_SECONDS ?= 30
 JOBS ?= $(shell nproc)
 # make test-cross ARCH=...: the Debian architectures it builds for, and its build folder.
@@ -28,9 +29,13 @@ test-cross: PACKAGE_GROUPS = build run test package $(ARCH)
 package: PACKAGE_GROUPS = build package
 package: TESTS = OFF
 fuzz: PACKAGE_GROUPS = build fuzz
+web: PACKAGE_GROUPS = web
+bench-web: PACKAGE_GROUPS = web
+test-web: PACKAGE_GROUPS = build run test web
 fuzz: TESTS = OFF
 
-.PHONY: all run test test-cross bench sanitize release fuzz package clean packages configure
+.PHONY: all run test test-cross bench sanitize release fuzz package web test-web bench-web \
+  clean packages configure
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -53,8 +58,11 @@ run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target ixen
 	./$(BUILD)/ixen
 
+# ctest's summary names the skipped tests; their reasons follow it.
 test: all
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@status=0; ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) \
+	  --output-junit $(abspath $(BUILD))/Testing/report.xml || status=$$?; \
+	  bash tools/skip_reasons.sh $(BUILD)/Testing/report.xml; exit $$status
 
 # The same tests on another Debian architecture, ARCH=arm64, armhf, i386 or ppc64el: a cross
 # build with cmake/$(ARCH).cmake in $(CROSS_BUILD)/, whose programs run under qemu-user; then
@@ -62,7 +70,9 @@ test: all
 test-cross: packages
 	$(call configure_once,$(CROSS_BUILD),-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/$(ARCH).cmake)
 	cmake --build $(CROSS_BUILD) -j $(JOBS)
-	ctest --test-dir $(CROSS_BUILD) --output-on-failure -j $(JOBS)
+	@status=0; ctest --test-dir $(CROSS_BUILD) --output-on-failure -j $(JOBS) \
+	  --output-junit $(abspath $(CROSS_BUILD))/Testing/report.xml || status=$$?; \
+	  bash tools/skip_reasons.sh $(CROSS_BUILD)/Testing/report.xml; exit $$status
 	cmake --build $(CROSS_BUILD) --target package
 
 # Ixen's speed, output and memory beside a minimal curses program's; writes bench/RESULTS.md.
@@ -73,7 +83,9 @@ bench: all
 sanitize: packages
 	$(call configure_once,$(SANITIZE_BUILD),-DIXEN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
+	@status=0; ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) \
+	  --output-junit $(abspath $(SANITIZE_BUILD))/Testing/report.xml || status=$$?; \
+	  bash tools/skip_reasons.sh $(SANITIZE_BUILD)/Testing/report.xml; exit $$status
 
 # The Release build a user may choose (-O3), the tests built but not run; and the sanitizer
 # build without the tests, configured.
@@ -88,10 +100,28 @@ fuzz: packages
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
 	bash tools/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
 
+# Ixen in a web page: $(WEB_BUILD)/site/, an index.html and the files it loads, built with
+# emscripten (GMP and MPFR for WebAssembly are built once and kept in ~/.cache/ixen).
+web: packages
+	bash tools/build_web.sh $(WEB_BUILD)
+
+# The page in headless Chromium against the native program, which is built too.
+test-web: packages
+	$(call configure_once,$(BUILD))
+	cmake --build $(BUILD) -j $(JOBS) --target ixen vt_first_screen
+	bash tools/build_web.sh $(WEB_BUILD)
+	cd browser && IXEN_SITE=$(abspath $(WEB_BUILD))/site IXEN_NATIVE=$(abspath $(BUILD))/ixen \
+	  IXEN_FIRST_SCREEN=$(abspath $(BUILD))/tests/support/vt_first_screen \
+	  IXEN_SHOTS=$(abspath $(WEB_BUILD))/screenshots node --test check/ixen_page_test.js
+
+# The page's size, first frame and key times in headless Chromium, into bench/RESULTS.md.
+bench-web: web
+	bash bench/web.sh $(WEB_BUILD)/site
+
 # A Debian package of the program with its manual page, IXEN.DOC, changelog, copyright and bash
 # completion, built with CPack into $(BUILD).
 package: configure
 	cmake --build $(BUILD) -j $(JOBS) --target package
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD) $(CROSS_ARCHES:%=build-cross-%)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) $(CROSS_ARCHES:%=build-cross-%)

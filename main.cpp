@@ -13,10 +13,10 @@
 namespace {
 
 // The full-screen calculator on the terminal.
-int RunOnTerminal() {
+int RunOnTerminal(ixen::ProgramOptions options) {
   try {
     const auto machine = ixen::TerminalMachine::Open();
-    return ixen::RunProgram(*machine);
+    return ixen::RunProgram(*machine, options);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "ixen: %s\n", error.what());
     return 1;
@@ -27,7 +27,7 @@ int RunOnTerminal() {
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  if (ixen::WantsFullScreen(arguments)) return RunOnTerminal();
+  if (const auto options = ixen::FullScreenOptions(arguments)) return RunOnTerminal(*options);
   // A closed pipe is a write error to report, not a signal to die of.
   std::signal(SIGPIPE, SIG_IGN);
   const auto out = ixen::OutputTo(STDOUT_FILENO);

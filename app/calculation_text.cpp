@@ -5,7 +5,7 @@
 #include "values/checked_math.h"
 #include "values/entry_messages.h"
 #include "values/entry_reader.h"
-#include "values/fixed_format.h"
+#include "values/result_text.h"
 
 namespace ixen {
 namespace {
@@ -119,7 +119,9 @@ void CalculationText::AppendResults(const Results& results, std::string& text) {
     CollapsedText line(text);
     for (const ResultLine& result : results.Lines()) {
       line.Add(" ");
-      line.Add(NumberText(result));
+      const ResultText written = FormatResult(result, 0, form_);
+      line.Add(written.number);
+      line.Add(written.letter);
     }
     text += '\n';
     return;
@@ -127,21 +129,11 @@ void CalculationText::AppendResults(const Results& results, std::string& text) {
   for (const ResultLine& result : results.Lines()) {
     CollapsedText line(text);
     line.Add(result.rule->label);
-    line.Add(NumberText(result));
-    if (result.result.fault == Fault::None && result.rule->unitShown) {
-      line.Add(" ");
-      line.Add(UnitName(result.rule->unit));
-      line.Add(".");
-    }
+    const ResultText written = FormatResult(result, 0, form_);
+    line.Add(written.number);
+    line.Add(written.unit);
     text += '\n';
   }
-}
-
-std::string_view CalculationText::NumberText(const ResultLine& line) {
-  if (line.result.fault != Fault::None) return FaultText(line.result.fault);
-  number_ = style_.scientific ? FormatScientific(line.result.value)
-                              : FormatFixed(line.result.value, 0, line.rule->decimals);
-  return number_;
 }
 
 }  // namespace ixen

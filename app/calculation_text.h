@@ -6,14 +6,17 @@
 #include <string_view>
 
 #include "values/calculation.h"
+#include "values/result_text.h"
 
 namespace ixen {
 
 // How results are written: each line as the page writes it, or only the numbers of one
-// calculation on one line; each number as on the page, or with all 18 digits.
+// calculation on one line; each number as on the page, with all 18 digits, or in engineering
+// form (330.000000 nanoamps, terse 330.000000n).
 struct ResultStyle {
   bool terse = false;
   bool scientific = false;
+  bool engineering = false;
 };
 
 // One calculation named on the command line or on a line of a batch, from its words to the
@@ -23,7 +26,11 @@ class CalculationText {
  public:
   enum class Outcome { Numbers, Fault, Unread, WrongUse };
 
-  explicit CalculationText(ResultStyle style) : style_(style) {}
+  explicit CalculationText(ResultStyle style)
+      : style_(style),
+        form_(style.engineering  ? NumberForm::Engineering
+              : style.scientific ? NumberForm::Scientific
+                                 : NumberForm::Fixed) {}
 
   // The words: the calculation's name, then its values; a word that starts as a prefix or unit
   // can belongs to the value before it ("12 V", "4.7 kohm"), unless it reads as a number by
@@ -37,13 +44,10 @@ class CalculationText {
   // The values after the name; false when there are more than any calculation takes.
   bool GatherValues(std::span<const std::string_view> words);
   void AppendResults(const Results& results, std::string& text);
-  // The result as the page writes it in its field, without the spaces before it.
-  std::string_view NumberText(const ResultLine& line);
-
   ResultStyle style_;
+  NumberForm form_;
   std::array<std::string, kMaxInputs> values_;
   std::size_t valueCount_ = 0;
-  std::string number_;
 };
 
 }  // namespace ixen

@@ -35,6 +35,7 @@ struct Options {
 std::string_view LettersOf(std::string_view option) {
   if (option == "--terse") return "t";
   if (option == "--scientific") return "s";
+  if (option == "--engineering") return "e";
   if (option == "--batch") return "b";
   return {};
 }
@@ -46,6 +47,8 @@ bool TakeLetters(std::string_view letters, Options& options) {
       options.style.terse = true;
     } else if (c == 's') {
       options.style.scientific = true;
+    } else if (c == 'e') {
+      options.style.engineering = true;
     } else if (c == 'b') {
       options.batch = true;
     } else {
@@ -81,6 +84,8 @@ std::string ParseOptions(std::span<const std::string_view> arguments, Options& o
       if (letters.ends_with('b') && fileFollows) options.batchPath = arguments[++i];
     }
   }
+  if (options.style.scientific && options.style.engineering)
+    return "-s and -e cannot be used together";
   return {};
 }
 
@@ -216,6 +221,15 @@ class CommandLineRun {
 };
 
 }  // namespace
+
+std::optional<ProgramOptions> FullScreenOptions(std::span<const std::string_view> arguments) {
+  ProgramOptions options;
+  for (const std::string_view argument : arguments) {
+    if (argument != "-e" && argument != "--engineering") return std::nullopt;
+    options.engineering = true;
+  }
+  return options;
+}
 
 int RunCommandLine(std::span<const std::string_view> arguments, CommandLineStreams& streams) {
   Options options;

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 
+#include "app/program.h"
 #include "platform/text_streams.h"
 
 namespace ixen {
@@ -18,10 +20,9 @@ struct CommandLineStreams {
   std::function<std::unique_ptr<LineReader>(std::string_view path)> openLines;
 };
 
-// Without arguments Ixen is the full-screen calculator.
-inline bool WantsFullScreen(std::span<const std::string_view> arguments) {
-  return arguments.empty();
-}
+// Without arguments, or with -e or --engineering alone, Ixen is the full-screen calculator:
+// its options then, or none for the command line.
+std::optional<ProgramOptions> FullScreenOptions(std::span<const std::string_view> arguments);
 
 // Everything else, without the terminal: --help, --version, one calculation, or a batch of
 // them. Returns the exit status: 0 when every calculation gave numbers; 1 when a value could

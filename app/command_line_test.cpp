@@ -15,9 +15,9 @@
 namespace ixen {
 namespace {
 
-constexpr std::string_view kUsageStart = "Usage: ixen\n";
+constexpr std::string_view kUsageStart = "Usage: ixen [-e]\n";
 const std::string kWrongUse =
-    "Usage: ixen [-t] [-s] CALCULATION VALUE...  or  ixen [-t] [-s] -b [FILE]\n"
+    "Usage: ixen [-t] [-s|-e] CALCULATION VALUE...  or  ixen [-t] [-s|-e] -b [FILE]\n"
     "Try 'ixen --help'.\n";
 
 struct Outcome {
@@ -88,6 +88,12 @@ TEST(CommandLineTest, AnswersHelpAndVersionAndRefusesWhatItDoesNotKnow) {
       {{"--help", "extra"}, "", "ixen: unexpected argument 'extra'\n" + kWrongUse, 2},
       {{"--batch", "file", "extra"}, "", "ixen: unexpected argument 'extra'\n" + kWrongUse, 2},
       {{"-t"}, "", "ixen: no calculation given\n" + kWrongUse, 2},
+      {{"-e", "-t"}, "", "ixen: no calculation given\n" + kWrongUse, 2},
+      {{"-es", "ac-rms", "1"}, "", "ixen: -s and -e cannot be used together\n" + kWrongUse, 2},
+      {{"--scientific", "-b", "--engineering"},
+       "",
+       "ixen: -s and -e cannot be used together\n" + kWrongUse,
+       2},
       {{"--"}, "", "ixen: no calculation given\n" + kWrongUse, 2},
       {{"version"}, "", "ixen: unknown calculation 'version'\n" + kWrongUse, 2},
       {{""}, "", "ixen: unknown calculation ''\n" + kWrongUse, 2},
@@ -102,6 +108,19 @@ TEST(CommandLineTest, AnswersHelpAndVersionAndRefusesWhatItDoesNotKnow) {
        "ixen: ac-rms asks for 1 value, a voltage in volts; more given\n" + kWrongUse,
        2},
   });
+}
+
+// Without arguments, or with -e alone, Ixen is the full-screen calculator.
+TEST(CommandLineTest, LeavesTheFullScreenCalculatorToNoArgumentsOrEngineeringAlone) {
+  using Arguments = std::vector<std::string_view>;
+  EXPECT_EQ(FullScreenOptions(Arguments{}).value().engineering, false);
+  EXPECT_EQ(FullScreenOptions(Arguments{"-e"}).value().engineering, true);
+  EXPECT_EQ(FullScreenOptions(Arguments{"--engineering"}).value().engineering, true);
+  for (const Arguments& arguments :
+       {Arguments{"-t"}, Arguments{"-e", "-t"}, Arguments{"-et"}, Arguments{"-e", "--help"},
+        Arguments{"--engineering=yes"}, Arguments{"-e", "ac-rms", "1"}}) {
+    EXPECT_FALSE(FullScreenOptions(arguments).has_value()) << Described(arguments);
+  }
 }
 
 TEST(CommandLineTest, WritesTheResultLinesAsThePageDoes) {
@@ -135,6 +154,56 @@ TEST(CommandLineTest, WritesTheResultLinesAsThePageDoes) {
        "",
        0},
   });
+}
+
+// -e: each number from 1 to under 1000 with its prefix's name, or its letter when terse; zero,
+// values beyond the prefixes and faults as without it.
+TEST(CommandLineTest, WritesEngineeringResultsWithTheirPrefixNameOrLetter) {
+  ExpectOutcomes({
+      {{"-e", "ohms-current", "3.3", "10M"}, "The current is 330.000000 nanoamps.\n", "", 0},
+      {{"--engineering", "ohms-resistance", "4.7", "1m"},
+       "The resistance is 4.700000 kilohms.\n",
+       "",
+       0},
+      {{"-e", "power-wattage", "5", "2.5m"}, "The wattage is 12.500000 milliwatts.\n", "", 0},
+      {{"-e", "ac-pp", "5", "mV"},
+       "The peak value of the sinewave is 2.500000 millivolts.\n"
+       "The RMS value of the sinewave is 1.76776695 millivolts.\n",
+       "",
+       0},
+      {{"-e", "resonance", "1u", "4.7n"},
+       "The resonant frequency is 2.32151344 megahertz.\n",
+       "",
+       0},
+      {{"-te", "ohms-current", "12", "4k7"}, "2.553191m\n", "", 0},
+      {{"-t", "-e", "resonance", "10u", "100n"}, "159.15494305k\n", "", 0},
+      {{"-et", "ac-rms", "-1e-4940"}, "-0.000000 -0.000000\n", "", 0},
+      {{"-e", "ohms-voltage", "0", "5"}, "The voltage is 0.000000 volts.\n", "", 0},
+      {{"-e", "power-wattage", "1e9", "1e6"},
+       "The wattage is 1000000000000000.000000 watts.\n",
+       "",
+       0},
+      {{"-e", "ohms-current", "12", "0"},
+       "The current is infinite (division by zero)\n",
+       "ixen: the result is infinite (division by zero)\n",
+       1},
+      {{"-te", "power-wattage", "1e4000", "1e4000"},
+       "out of range\n",
+       "ixen: the result is out of range\n",
+       1},
+  });
+}
+
+// The terse engineering form of one calculation is a value for the next.
+TEST(CommandLineTest, TerseEngineeringResultsReadBackAsValues) {
+  const std::string current = RunIxen({"-te", "ohms-current", "12", "4k7"}).out;
+  ASSERT_EQ(current, "2.553191m\n");
+  const std::string_view value(current.data(), current.size() - 1);
+  EXPECT_EQ(RunIxen({"-te", "ohms-voltage", value, "4k7"}).out, "11.999998\n");
+  const Outcome batch =
+      RunIxen({"-te", "-b"}, "ohms-current 12 4k7\nresonance 10u 100n\nohms-current 1 1e15\n");
+  EXPECT_EQ(batch.out, "2.553191m\n159.15494305k\n1.000000f\n");
+  EXPECT_EQ(batch.status, 0);
 }
 
 TEST(CommandLineTest, WritesFaultsInTheNumbersPlaceAndValuesItCannotReadOnlyAsMessages) {
@@ -374,7 +443,7 @@ TEST(CommandLineTest, UsageListsTheCalculationsTheValuesAndTheExitStatusesInEigh
       "-s, --scientific",
       "-b, --batch [FILE]",
       "  0       after the quit command; every calculation gave numbers\n",
-      "  2       a wrong option, calculation or count of values\n",
+      "  2       a wrong option; without -b, an unknown calculation or a wrong\n",
       "  128+N   ended by signal N\n",
   };
   for (const std::string_view fragment : fragments)
@@ -405,7 +474,7 @@ TEST(CommandLineTest, UsageExamplesShowWhatTheyWrite) {
     EXPECT_EQ(RunIxen(arguments).out, line.substr(line.find_first_not_of(' ', gap)) + "\n");
     ++examples;
   }
-  EXPECT_EQ(examples, 2);
+  EXPECT_EQ(examples, 3);
 }
 
 // The arguments of a calculation that asks for the quantity and kind, the entry's words in

@@ -8,6 +8,7 @@
 
 #include "app/commands.h"
 #include "app/doc_sections_test.h"
+#include "app/usage.h"
 #include "framework/tilde_text.h"
 #include "values/units.h"
 
@@ -94,6 +95,37 @@ TEST(Docs, TheGuideListsEachCalculationWithItsEntryAndValues) {
       listed.emplace_back(match[1], match[2]);
   }
   ExpectCalculations(listed, "IXEN.DOC section 10");
+}
+
+// The options of --help with a short form, "-t, --terse", in their order.
+std::vector<std::string> HelpOptions() {
+  std::vector<std::string> options;
+  const std::regex option(R"(\n  (-[a-z], --[a-z]+))");
+  const std::string usage = UsageText();
+  for (std::sregex_iterator at(usage.begin(), usage.end(), option), end; at != end; ++at)
+    options.push_back((*at)[1]);
+  return options;
+}
+
+// Every option of --help is described in the manual's OPTIONS and in IXEN.DOC section 10, and
+// the manual's usage line is the program's.
+TEST(Docs, TheManualAndTheGuideDescribeEveryOptionOfHelp) {
+  const std::vector<std::string> options = HelpOptions();
+  EXPECT_GE(options.size(), 4U);
+  std::vector<std::string> manual;
+  for (const std::string& line : ManSection("OPTIONS")) {
+    std::smatch match;
+    if (std::regex_match(line, match, std::regex(R"(\.BR (\\-[a-z]) ", " (\\-\\-[a-z]+).*)")))
+      manual.push_back(WithoutRoffDashes(match[1].str() + ", " + match[2].str()));
+  }
+  EXPECT_EQ(manual, options) << "ixen.1 OPTIONS";
+  const std::string guide = Squeezed(GuideSection("THE COMMAND LINE"));
+  for (const std::string& option : options)
+    EXPECT_NE(guide.find(option + " "), std::string::npos) << "IXEN.DOC section 10: " << option;
+  std::string usageLine(kUsageLine.substr(0, kUsageLine.size() - 1));
+  EXPECT_NE(WithoutRoffDashes(Joined(ManSection("OPTIONS"), "\n")).find(usageLine),
+            std::string::npos)
+      << "ixen.1 OPTIONS should show: " << usageLine;
 }
 
 }  // namespace

@@ -13,9 +13,9 @@ namespace ixen {
 namespace {
 
 constexpr std::string_view kStart =
-    "Usage: ixen\n"
-    "       ixen [-t] [-s] CALCULATION VALUE...\n"
-    "       ixen [-t] [-s] --batch [FILE]\n"
+    "Usage: ixen [-e]\n"
+    "       ixen [-t] [-s | -e] CALCULATION VALUE...\n"
+    "       ixen [-t] [-s | -e] --batch [FILE]\n"
     "       ixen --help | --version\n"
     "\n"
     "Ixen is a full-screen electronics calculator for the terminal: Ohm's law, the\n"
@@ -41,19 +41,23 @@ constexpr std::string_view kValues =
     "Values are written as at the page's prompts: 4700, 4.7e3, 4.7k, 4k7, 470p, 2R2;\n";
 
 constexpr std::string_view kEnd =
-    "'2 mA' or '4.7 kohm'. A word that starts with a letter and is no number (as\n"
-    "R47 is) belongs to the value before it, so units need no quotes. Options come\n"
-    "before the calculation.\n"
+    "'2 mA' or '4.7 kohm'. A word that starts with a letter belongs to the value\n"
+    "before it, so units need no quotes; only an RKM code such as R47 (0.47) is a\n"
+    "value of its own. Options come before the calculation.\n"
     "\n"
     "Examples:\n"
     "  ixen ohms-current 12 V 4k7       The current is 0.002553 amps.\n"
     "  ixen -t ac-rms 230               325.220000 650.440000\n"
+    "  ixen -e ohms-current 3.3 10M     The current is 330.000000 nanoamps.\n"
     "  ixen -b table.txt                one calculation per line of table.txt\n"
     "\n"
     "Options:\n"
     "  -t, --terse         only the numbers, those of one calculation on one line\n"
     "  -s, --scientific    every number with 18 significant digits, as in\n"
     "                      1.20000000000000000E-0007\n"
+    "  -e, --engineering   every number from 1 to under 1000 with a prefix of\n"
+    "                      femto to tera: 330.000000 nanoamps, terse 330.000000n;\n"
+    "                      also for the full-screen calculator's pages\n"
     "  -b, --batch [FILE]  run the lines 'CALCULATION VALUE...' of FILE (also\n"
     "                      --batch=FILE), or of standard input when FILE is\n"
     "                      missing or -; blank lines and lines starting with #\n"
@@ -64,10 +68,12 @@ constexpr std::string_view kEnd =
     "\n"
     "Exit status:\n"
     "  0       after the quit command; every calculation gave numbers\n"
-    "  1       it cannot start (no terminal, a terminal too small or unknown),\n"
-    "          or the terminal went away; a value or a line could not be read,\n"
-    "          a result is a fault, or the output could not be written\n"
-    "  2       a wrong option, calculation or count of values\n"
+    "  1       it cannot start (no terminal, or one of an unknown type), or the\n"
+    "          terminal went away; a value or a line could not be read, a result\n"
+    "          is a fault, or the output could not be written; in a batch, also\n"
+    "          a line with an unknown calculation or too many or too few values\n"
+    "  2       a wrong option; without -b, an unknown calculation or a wrong\n"
+    "          count of values\n"
     "  128+N   ended by signal N\n"
     "\n"
     "See ixen(1) for the calculators, their formulas and the number syntax.\n";
@@ -112,7 +118,8 @@ void PadTo(std::string& text, std::size_t start, std::size_t column) {
 }
 
 bool IsAscii(std::string_view text) {
-  return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // "a prefix (T G M k K m u n p f) and a unit (V A W H F ohm) may follow, as in": the units

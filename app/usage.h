@@ -7,7 +7,7 @@ namespace ixen {
 
 // The line that follows a message about a wrong use.
 inline constexpr std::string_view kUsageLine =
-    "Usage: ixen [-t] [-s] CALCULATION VALUE...  or  ixen [-t] [-s] -b [FILE]\n";
+    "Usage: ixen [-t] [-s|-e] CALCULATION VALUE...  or  ixen [-t] [-s|-e] -b [FILE]\n";
 
 // What --help shows: the ways to start Ixen, its keys, the calculations with what each asks
 // for, how values are written, the options and the exit statuses.

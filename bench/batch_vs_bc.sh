@@ -2,9 +2,10 @@
 # The command line's batch beside bc and beside its floor: LINES lines of "ohms-current A B"
 # with six-decimal operands through `ixen --batch`, the same LINES divisions in bc with
 # scale=20, and the same lines through bench/batch_floor.c (plain C with MPFR, doing only this
-# job); and LINES lines of values near 1E4900 and 1E-4900 through `ixen --batch`. Each is run
-# in turn RUNS times after one warm-up run of each. Prints Markdown tables of the median times
-# and their ratios; the targets: at most 1 beside bc, at most 1.5 for the far values.
+# job); the same batch with -e (engineering form); and LINES lines of values near 1E4900 and
+# 1E-4900 through `ixen --batch`. Each is run in turn RUNS times after one warm-up run of each.
+# Prints Markdown tables of the median times and their ratios; the targets: at most 1 beside
+# bc, at most 1.2 for -e beside the plain batch, at most 1.5 for the far values.
 # Usage: batch_vs_bc.sh PATH-TO-ixen PATH-TO-batch_floor [LINES [RUNS]]
 set -euo pipefail
 ixen=$1
@@ -44,23 +45,29 @@ ratio() {
 ixen_times=()
 bc_times=()
 floor_times=()
+engineering_times=()
 far_times=()
 for ((run = 0; run <= runs; run++)); do
   ixen_time=$(seconds ixen "$ixen" --batch "$scratch/batch.txt")
   bc_time=$(seconds bc bc -q "$scratch/bc.txt")
   floor_time=$(seconds floor "$floor" "$scratch/batch.txt")
+  engineering_time=$(seconds engineering "$ixen" -e --batch "$scratch/batch.txt")
   far_time=$(seconds far "$ixen" --batch "$scratch/far.txt")
   ((run > 0)) || continue
   ixen_times+=("$ixen_time")
   bc_times+=("$bc_time")
   floor_times+=("$floor_time")
+  engineering_times+=("$engineering_time")
   far_times+=("$far_time")
 done
 ixen_lines=$(wc -l <"$scratch/ixen.out")
 bc_lines=$(wc -l <"$scratch/bc.out")
+engineering_lines=$(wc -l <"$scratch/engineering.out")
 far_lines=$(wc -l <"$scratch/far.out")
-if ((ixen_lines != lines || bc_lines != lines || far_lines != lines)); then
-  echo "expected $lines answers, got $ixen_lines and $far_lines from ixen and $bc_lines from bc" >&2
+if ((ixen_lines != lines || bc_lines != lines || engineering_lines != lines ||
+  far_lines != lines)); then
+  echo "expected $lines answers, got $ixen_lines, $engineering_lines (-e) and $far_lines (far)" \
+    "from ixen and $bc_lines from bc" >&2
   exit 1
 fi
 # The floor does the same job: the same lines, byte for byte.
@@ -72,12 +79,14 @@ fi
 ixen_median=$(median "${ixen_times[@]}")
 bc_median=$(median "${bc_times[@]}")
 floor_median=$(median "${floor_times[@]}")
+engineering_median=$(median "${engineering_times[@]}")
 far_median=$(median "${far_times[@]}")
 # "yes" when the ratio $1 is at most $2.
 met() {
   awk -v r="$1" -v t="$2" 'BEGIN { print (r <= t) ? "yes" : "no" }'
 }
 bc_ratio=$(ratio "$ixen_median" "$bc_median")
+engineering_ratio=$(ratio "$engineering_median" "$ixen_median")
 far_ratio=$(ratio "$far_median" "$ixen_median")
 echo "Medians of $runs runs after 1 warm-up run, $lines lines, wall-clock seconds."
 echo
@@ -88,6 +97,10 @@ echo
 echo "| Figure | ixen --batch | C with MPFR | ixen / C | Target | Met |"
 echo "|---|---:|---:|---:|---|---|"
 echo "| $lines divisions (s) | $ixen_median | $floor_median | $(ratio "$ixen_median" "$floor_median") | - | - |"
+echo
+echo "| Figure | ixen -e --batch | ixen --batch | -e / plain | Target | Met |"
+echo "|---|---:|---:|---:|---|---|"
+echo "| $lines divisions (s) | $engineering_median | $ixen_median | $engineering_ratio | <= 1.2 | $(met "$engineering_ratio" 1.2) |"
 echo
 echo "| Figure | near 1E+-4900 | near 1 | far / near | Target | Met |"
 echo "|---|---:|---:|---:|---|---|"

@@ -21,6 +21,8 @@ if [[ -x $build/bench/micro_bench ]]; then
 fi
 
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
+# The browser's section, which make bench-web writes, is kept as it was.
+browser=$(sed -n '/^## In a browser/,$p' "$results" 2>/dev/null || true)
 {
   echo "# Benchmark results"
   echo
@@ -44,10 +46,11 @@ cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
   echo "## The command line: a batch of divisions beside bc and beside plain C"
   echo
   echo "\`ixen --batch\` reads 10^5 lines \`ohms-current A B\` with six-decimal operands and"
-  echo "writes each result line; bc (scale=20) does the same 10^5 divisions, and"
+  echo "writes each result line; bc (scale=20) does the same 10^5 divisions;"
   echo "bench/batch_floor.c, a C program with MPFR at the same precision that does only this"
-  echo "job, reads the same lines and writes the same answers; and 10^5 lines of values near"
-  echo "1E4900 and 1E-4900 go through the batch beside the ordinary ones, in the same run."
+  echo "job, reads the same lines and writes the same answers; \`ixen -e --batch\` writes each"
+  echo "result in engineering form; and 10^5 lines of values near 1E4900 and 1E-4900 go"
+  echo "through the batch beside the ordinary ones, all in the same run."
   echo
   echo "$batch"
   echo
@@ -56,5 +59,9 @@ cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
   echo '```'
   echo "$micro"
   echo '```'
+  if [[ -n $browser ]]; then
+    echo
+    echo "$browser"
+  fi
 } >"$results"
 echo "wrote $results"

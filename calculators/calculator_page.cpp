@@ -1,11 +1,10 @@
 #include "calculators/calculator_page.h"
 
-#include <string>
-
 #include "calculators/entry.h"
 #include "console/console.h"
 #include "screen/page_frame.h"
 #include "values/checked_math.h"
+#include "values/result_text.h"
 
 namespace ixen {
 namespace {
@@ -13,6 +12,8 @@ namespace {
 constexpr std::uint8_t kNoteColour = kYellow;
 constexpr std::uint8_t kEntryColour = kLightGrey;
 constexpr std::uint8_t kFaultColour = kLightRed;
+
+NumberForm pageNumbers = NumberForm::Fixed;
 
 void WriteHead(const Calculator& calculator) {
   Console& console = TheConsole();
@@ -28,7 +29,8 @@ void WriteHead(const Calculator& calculator) {
   console.WriteLine();
 }
 
-// The label, then the result in the 19-column field and the unit's name if the page shows it.
+// The label, then the result in the 19-column field and the unit's name if the page shows it,
+// or in engineering form with its unit.
 void WriteResultLine(const ResultLine& line) {
   Console& console = TheConsole();
   const ResultRule& rule = *line.rule;
@@ -38,10 +40,14 @@ void WriteResultLine(const ResultLine& line) {
     console.Write(FaultText(line.result.fault));
     console.SetForeground(kEntryColour);
     console.WriteLine();
-    return;
+  } else if (pageNumbers == NumberForm::Engineering) {
+    const ResultText text = FormatResult(line, kFieldWidth, pageNumbers);
+    console.Write(text.number);
+    console.WriteLine(text.unit);
+  } else {
+    WriteFixed(line.result.value, rule.decimals);
+    console.WriteLine(rule.unitShown ? UnitText(0, rule.unit) : "");
   }
-  WriteFixed(line.result.value, rule.decimals);
-  console.WriteLine(rule.unitShown ? " " + std::string(UnitName(rule.unit)) + "." : "");
 }
 
 Results PromptAndCompute(const Calculation& calculation) {
@@ -75,6 +81,10 @@ void RunCalculator(const Calculator& calculator) {
     console.WriteLine(line);
   calculator.cue();
   WriteClosing(calculator.closing);
+}
+
+void SetEngineeringResults(bool engineering) {
+  pageNumbers = engineering ? NumberForm::Engineering : NumberForm::Fixed;
 }
 
 }  // namespace ixen

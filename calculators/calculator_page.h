@@ -49,4 +49,8 @@ inline constexpr Closing kLongClosing{
 // that could not be computed shows its fault in light red instead of field and unit.
 void RunCalculator(const Calculator& calculator);
 
+// Whether the pages write their results in engineering form from now on (ixen -e), or in the
+// fixed field.
+void SetEngineeringResults(bool engineering);
+
 }  // namespace ixen

@@ -12,7 +12,6 @@
 namespace ixen {
 namespace {
 
-constexpr int kFieldWidth = 19;
 constexpr std::uint8_t kMessageColour = kLightRed;
 constexpr std::uint8_t kEntryColour = kLightGrey;
 

@@ -15,6 +15,9 @@ namespace ixen {
 // written again.
 Extended PromptForValue(std::string_view prompt, Quantity quantity, WaveKind kind = WaveKind::Any);
 
+// The width of a result's field on the page.
+inline constexpr int kFieldWidth = 19;
+
 // Writes the value at the cursor in fixed-point notation with the given count of decimals,
 // right-aligned in a field of 19 characters; no line end.
 void WriteFixed(Extended value, int decimals);

@@ -32,12 +32,24 @@ InputEvent Machine::NextEvent() {
     mouseQueue_.pop_front();
     return event;
   }
-  const InputEvent event = ReadInput();
-  if (event.kind != InputEvent::Kind::Key) return event;
-  if (event.metaKey != 0) return keyEvent(event.metaKey);
-  if (!event.afterEsc) return event;
-  keyAfterEsc_ = event.key;
-  return keyEvent(kKeyEsc);
+  for (;;) {
+    const InputEvent event = ReadInput();
+    if (event.kind != InputEvent::Kind::Key) return event;
+    if (event.metaKey != 0) return keyEvent(event.metaKey);
+    // No key: the screen took a new size, which Resized has dealt with.
+    if (event.key == 0) continue;
+    if (!event.afterEsc) return event;
+    keyAfterEsc_ = event.key;
+    return keyEvent(kKeyEsc);
+  }
+}
+
+bool Machine::WaitUntilLargeEnough(KeyCode stop) {
+  while (screen_.Width() < kLeastWidth || screen_.Height() < kLeastHeight) {
+    const InputEvent event = ReadInput();
+    if (event.kind == InputEvent::Kind::Key && event.key == stop) return false;
+  }
+  return true;
 }
 
 void Machine::Resized(int width, int height) {

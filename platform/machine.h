@@ -47,6 +47,9 @@ class InputClosed : public std::runtime_error {
 class Machine {
  public:
   static constexpr std::size_t kMouseQueueSize = 16;
+  // The smallest screen the program fits on.
+  static constexpr int kLeastWidth = 80;
+  static constexpr int kLeastHeight = 25;
 
   Machine(int width, int height) : screen_(width, height) {}
   virtual ~Machine() = default;
@@ -73,6 +76,9 @@ class Machine {
   // a key, is the Alt key it stands for (ESC joined to a key that has no Alt code is Esc, then
   // that key): kept mouse button changes first, then fresh input.
   InputEvent NextEvent();
+  // Reads input and drops it until the screen is at least kLeastWidth x kLeastHeight (true) or
+  // the key `stop` comes first (false); the back end shows why it waits meanwhile.
+  bool WaitUntilLargeEnough(KeyCode stop);
 
   // Called when the screen has taken a new size, with the size it had before, so that what
   // depends on the size can be drawn again.
@@ -80,7 +86,8 @@ class Machine {
   void SetResizeHandler(ResizeHandler handler) { resizeHandler_ = std::move(handler); }
 
  protected:
-  // Blocks until the next key or mouse event; throws InputClosed when input has ended.
+  // Blocks until the next key or mouse event, or until the screen has taken a new size (then an
+  // empty key event, key 0); throws InputClosed when input has ended.
   virtual InputEvent ReadInput() = 0;
   // The back end's screen has a new size (it calls this while it waits for input): Screen()
   // takes it, keeping the cells that stay inside, the handler runs and the screen is flushed.

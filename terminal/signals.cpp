@@ -231,6 +231,16 @@ void SignalGuard::GivenBack() {
   state.taken = 0;
 }
 
+void SignalGuard::SetLeave(const std::string& leave) {
+  // The handlers must not see the bytes half copied.
+  sigset_t all;
+  sigset_t earlier;
+  sigfillset(&all);
+  sigprocmask(SIG_BLOCK, &all, &earlier);
+  state.leave = "\030" + leave;
+  sigprocmask(SIG_SETMASK, &earlier, nullptr);
+}
+
 int SignalGuard::NoticeFd() const {
   return state.pipe[0];
 }

@@ -42,6 +42,8 @@ class SignalGuard {
   void Taken(const termios& shellModes);
   // The terminal has been given back; the handlers leave it alone.
   void GivenBack();
+  // From now on a handler gives the terminal back by writing `leave`.
+  void SetLeave(const std::string& leave);
 
   // Readable while notices wait.
   int NoticeFd() const;

@@ -91,6 +91,12 @@ Outcome RunChild(const std::function<void()>& setUp, std::initializer_list<int> 
     close(out[1]);
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
+    // The signals it meets act as they do by default, also where the test program itself
+    // started with them ignored (SIGINT and SIGQUIT in a shell's background job, SIGHUP
+    // under nohup); setUp may ignore one again.
+    for (const int signal : signals)
+      std::signal(signal, SIG_DFL);
+    if (raised != 0) std::signal(raised, SIG_DFL);
     setUp();
     if (write(STDOUT_FILENO, "ready", 5) != 5) _exit(2);
     if (raised != 0) raise(raised);

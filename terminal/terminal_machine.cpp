@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <clocale>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +24,7 @@
 #include "platform/write_all.h"
 #include "terminal/linux_console.h"
 #include "terminal/locale_charset.h"
+#include "terminal/terminal_modes.h"
 #include "terminal/terminfo_capabilities.h"
 #include "vt/key_strings.h"
 #include "vt/terminal_size.h"
@@ -64,21 +66,24 @@ bool NoColourWanted() {
   return value != nullptr && *value != '\0';
 }
 
-bool OnLinuxConsole() {
+bool TermStartsWith(std::string_view name) {
   const char* term = std::getenv("TERM");
-  return term != nullptr && std::string_view(term).starts_with("linux");
+  return term != nullptr && std::string_view(term).starts_with(name);
 }
 
-// No echo, no line editing, no signal, flow-control or CR translation: every key arrives.
-void UseRawInput() {
-  termios modes{};
-  tcgetattr(STDIN_FILENO, &modes);
-  modes.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR |
-                                          ICRNL | IXON | IXOFF);
-  modes.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
-  modes.c_cc[VMIN] = 1;
-  modes.c_cc[VTIME] = 0;
-  tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+bool OnLinuxConsole() {
+  return TermStartsWith("linux");
+}
+
+// What no description says: GNU screen holds a lone Esc back until the next key while the
+// mouse is tracked (it waits to see whether a mouse report follows), so there the mouse is
+// not asked for; and Eterm makes its window two rows shorter than any size asked for, so it
+// is asked for none.
+TerminalCapabilities ForThisTerminal(TerminalCapabilities capabilities) {
+  const char* session = std::getenv("STY");
+  capabilities.mouse = session == nullptr || *session == '\0';
+  capabilities.windowResize = !TermStartsWith("Eterm");
+  return capabilities;
 }
 
 enum class Wake : std::uint8_t { Input, Signal, Quiet };
@@ -130,7 +135,6 @@ std::unique_ptr<TerminalMachine> TerminalMachine::Open() {
   const InputParser::Text text = TypedText();
   LoadTerminalType();
   const TerminalSize size = CurrentSize();
-  if (!LargeEnough(size)) throw std::runtime_error(TooSmallMessage(size));
   const int colours = tigetnum("colors");
   return std::unique_ptr<TerminalMachine>(new TerminalMachine(
       std::move(shellModes), text, colours, NoColourWanted(), size.width, size.height));
@@ -140,20 +144,26 @@ TerminalMachine::TerminalMachine(std::unique_ptr<termios> shellModes, const Inpu
                                  int colours, bool noColour, int width, int height)
     : Machine(width, height),
       shellModes_(std::move(shellModes)),
+      suspendKey_(SuspendKey(*shellModes_)),
       parser_(TerminfoKeyStrings(), text, EscapeWaitFor(std::getenv("ESCDELAY"))),
       depth_(DepthFor(colours, noColour)),
       mode_(ModeFor(colours, noColour)),
       linuxConsole_(OnLinuxConsole()),
       // UTF-8 goes out only in a UTF-8 locale, whatever is read.
-      writer_(TerminfoCapabilities(depth_, text.utf8 && !text.eightBitElse)),
-      signals_(writer_.Leave()) {
+      writer_(ForThisTerminal(TerminfoCapabilities(depth_, text.utf8 && !text.eightBitElse))),
+      signals_(writer_.Leave()),
+      tooSmall_(!LargeEnough({width, height})) {
   TakeTerminal();
+  if (!tooSmall_) return;
+  if (const auto asked = windowResize_.Ask({width, height})) Send(writer_.ResizeWindow(*asked));
+  Send(writer_.Notice(SmallWindowNotice({width, height})));
 }
 
 TerminalMachine::~TerminalMachine() {
   Show();
   Send(writer_.HomeCursor());
   GiveBackTerminal();
+  if (const auto old = windowResize_.GiveBack(CurrentSize())) Send(writer_.ResizeWindow(*old));
   del_curterm(cur_term);
 }
 
@@ -207,11 +217,19 @@ void TerminalMachine::Wait(unsigned milliseconds) {
 InputEvent TerminalMachine::ReadInput() {
   for (;;) {
     Show();
-    if (const auto event = parser_.Next()) return *event;
+    if (const auto event = parser_.Next()) {
+      if (!IsSuspendKey(*event)) return *event;
+      // Stops the program's whole process group, as the terminal does when it reads the
+      // character with signals on, so that a script around the program stops too and the
+      // shell takes the terminal back.
+      kill(0, SIGTSTP);
+      if (HandleSignals()) return {};
+      continue;
+    }
     if (std::exchange(readSinceWait_, false)) quietSince_ = std::chrono::steady_clock::now();
     const Wake wake = WaitForInput(signals_.NoticeFd(), MillisecondsLeft());
     if (wake == Wake::Signal) {
-      HandleSignals();
+      if (HandleSignals()) return {};
     } else if (wake == Wake::Input) {
       ReadMore();
     } else {
@@ -231,29 +249,47 @@ int TerminalMachine::MillisecondsLeft() const {
   return static_cast<int>(std::max(*deadline - Idle(), std::chrono::milliseconds(0)).count());
 }
 
-void TerminalMachine::HandleSignals() {
-  SignalGuard::Notices notices = signals_.TakeNotices();
+bool TerminalMachine::IsSuspendKey(const InputEvent& event) const {
+  return suspendKey_ != 0 && event.kind == InputEvent::Kind::Key && event.key == suspendKey_ &&
+         event.metaKey == 0;
+}
+
+bool TerminalMachine::HandleSignals() {
+  const SignalGuard::Notices notices = signals_.TakeNotices();
   if (notices.suspend != 0) {
     GiveBackTerminal();
     SignalGuard::Stop(notices.suspend);
     // The notice of the continue that woke the process is this one's.
-    notices = signals_.TakeNotices();
-    notices.resumed = true;
+    signals_.TakeNotices();
+    TakeTerminal();
+    return FollowSize();
   }
-  if (notices.resumed) TakeTerminal();
-  if (notices.resumed || notices.resized) FollowSize();
+  // A continue with no stop of the program's own before it (kill -CONT, a debugger) finds the
+  // terminal as the program left it, unless someone else has had it since.
+  if (notices.resumed && RawInputLost()) {
+    UseRawInput();
+    writer_.Invalidate();
+    changed_ = true;
+  }
+  return notices.resized && FollowSize();
 }
 
-void TerminalMachine::FollowSize() {
+bool TerminalMachine::FollowSize() {
   const TerminalSize size = CurrentSize();
+  windowResize_.Saw(size);
+  // A signal that ends the program gives the old size back too, while that is due at exit.
+  const auto old = windowResize_.GiveBack(size);
+  signals_.SetLeave(writer_.Leave() + (old ? writer_.ResizeWindow(*old) : std::string()));
   writer_.Invalidate();
   changed_ = true;
   tooSmall_ = !LargeEnough(size);
   if (tooSmall_) {
     Send(writer_.Notice(SmallWindowNotice(size)));
-  } else {
-    Resized(size.width, size.height);
+    return false;
   }
+  const TerminalSize before{Screen().Width(), Screen().Height()};
+  Resized(size.width, size.height);
+  return size != before;
 }
 
 void TerminalMachine::ReadMore() {

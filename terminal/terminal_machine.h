@@ -8,6 +8,7 @@
 #include "vt/cell_style.h"
 #include "vt/input_parser.h"
 #include "vt/terminal_writer.h"
+#include "vt/window_resize.h"
 
 struct termios;
 
@@ -20,10 +21,12 @@ namespace ixen {
 class TerminalMachine : public Machine {
  public:
   // Takes over the terminal on standard input and output at its present size; throws
-  // std::runtime_error, before anything is sent, when there is no terminal, its type is
-  // unknown or it is smaller than 80x25.
+  // std::runtime_error, before anything is sent, when there is no terminal or its type is
+  // unknown. A terminal smaller than 80x25 shows the small-window notice, and where it takes
+  // the window-size request it is asked once to grow.
   static std::unique_ptr<TerminalMachine> Open();
-  // Gives the terminal back as it was found.
+  // Gives the terminal back as it was found, at its old size when the program grew it and the
+  // user has not resized it since.
   ~TerminalMachine() override;
 
   VideoMode Mode() const override { return mode_; }
@@ -53,16 +56,22 @@ class TerminalMachine : public Machine {
   // long the parser may still wait for the rest of what it holds (-1: however long it takes).
   std::chrono::milliseconds Idle() const;
   int MillisecondsLeft() const;
-  // Acts on the signals that came while the program waited: suspend, continue, resize.
-  void HandleSignals();
+  // Acts on the signals that came while the program waited: suspend, continue, resize;
+  // whether the screen took a new size.
+  bool HandleSignals();
   // Raw input and the writer's modes, with everything drawn again; and back as found.
   void TakeTerminal();
   void GiveBackTerminal();
   // Follows the terminal's present size: the screen takes it, or, below 80x25, the terminal
-  // shows only a notice until it is large enough again.
-  void FollowSize();
+  // shows only a notice until it is large enough again. Whether the screen took a new size.
+  bool FollowSize();
+  // Whether the event is the terminal's suspend character.
+  bool IsSuspendKey(const InputEvent& event) const;
 
   std::unique_ptr<termios> shellModes_;
+  // The key the terminal's suspend character makes, which suspends the program as it would
+  // any other; 0 when the terminal's modes give none.
+  KeyCode suspendKey_;
   InputParser parser_;
   std::chrono::steady_clock::time_point quietSince_;
   bool readSinceWait_ = false;
@@ -73,7 +82,8 @@ class TerminalMachine : public Machine {
   // After the writer, whose Leave() its handlers send.
   SignalGuard signals_;
   bool changed_ = true;
-  bool tooSmall_ = false;
+  bool tooSmall_;
+  WindowResize windowResize_;
 };
 
 }  // namespace ixen

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,6 +102,67 @@ TEST(TerminalMachine, TakesTheRestThatCameWhileTheProgramWasBusy) {
     waitpid(child, nullptr, 0);
     close(reports[0]);
     close(busy[1]);
+  }
+}
+
+// What the child sends until it has sent nothing for `quiet`, or has closed the terminal.
+std::string ReadUntilQuiet(int master, std::chrono::milliseconds quiet) {
+  std::string output;
+  const auto end = Clock::now() + kWaitTime;
+  while (Clock::now() < end) {
+    pollfd ready{.fd = master, .events = POLLIN, .revents = 0};
+    if (poll(&ready, 1, static_cast<int>(quiet.count())) <= 0) break;
+    char bytes[4096];
+    const ssize_t count = read(master, bytes, sizeof bytes);
+    if (count <= 0) break;
+    output.append(bytes, static_cast<std::size_t>(count));
+  }
+  return output;
+}
+
+// A continue that no stop of the program's own came before (kill -CONT, a debugger) sends
+// nothing: the enter sequence again would save the user's Meta setting over the one saved at
+// start. A suspend gives the terminal back and takes it again, even where the stop itself is
+// discarded, as it is for a session leader.
+TEST(TerminalMachine, TakesTheTerminalAgainOnlyAfterGivingItBack) {
+  constexpr auto kQuiet = std::chrono::milliseconds(300);
+  const struct {
+    std::vector<int> signals;
+    bool sends;
+  } kCases[] = {
+      {{SIGCONT}, false},
+      {{SIGCONT, SIGCONT}, false},
+      {{SIGTSTP}, true},
+  };
+  for (const auto& c : kCases) {
+    Pty pty(80, 25);
+    const pid_t child = pty.Start([] {
+      setenv("TERM", "xterm-256color", 1);
+      setenv("LC_ALL", "C.UTF-8", 1);
+      {
+        const auto machine = TerminalMachine::Open();
+        while (KeyChar(machine->NextEvent().key) != 'q') {
+        }
+      }
+      _exit(0);
+    });
+    const std::string started = ReadUntilQuiet(pty.Master(), kQuiet);
+    ASSERT_NE(started.find("\033[?1036s"), std::string::npos) << "not started";
+    for (const int signal : c.signals)
+      kill(child, signal);
+    const std::string after = ReadUntilQuiet(pty.Master(), kQuiet);
+    Put(pty.Master(), "q");
+    ReadUntilQuiet(pty.Master(), kQuiet);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    const std::string_view name = strsignal(c.signals.front());
+    if (c.sends) {
+      EXPECT_NE(after.find("\033[?1036r"), std::string::npos) << name << ": given back";
+      EXPECT_NE(after.find("\033[?1036s"), std::string::npos) << name << ": taken again";
+    } else {
+      EXPECT_EQ(after, "") << name;
+    }
   }
 }
 

@@ -113,7 +113,8 @@ check_tone() {
 
 # What is sent (K: tmux key names, B: bytes with backslash escapes, P: a bracketed paste of
 # such bytes), then the events the probe lists for it. The probe reads as a run loop does,
-# so é, a letter with the eighth bit set, is Alt+I; € (not in CP437) is typed as ?.
+# so é, a letter with the eighth bit set, is Alt+I; € (not in CP437) is typed as ?. Ctrl+Z,
+# the terminal's suspend character, is no key: it suspends (program_terminal_test).
 inputs=(
   'K:F2|key 3C00' 'K:F3|key 3D00' 'K:F4|key 3E00' 'K:F5|key 3F00' 'K:F6|key 4000'
   'K:F7|key 4100' 'K:F8|key 4200' 'K:F9|key 4300' 'K:F10|key 4400'
@@ -121,7 +122,7 @@ inputs=(
   'K:Up|key 4800' 'K:Down|key 5000' 'K:Left|key 4B00' 'K:Right|key 4D00'
   'K:Home|key 4700' 'K:End|key 4F00'
   'K:M-o|key 1800' 'K:M-O|key 1800' 'K:C-a|key 1E01' 'K:C-s|key 1F13' 'K:C-d|key 2004'
-  'K:C-f|key 2106' 'K:C-c|key 2E03' 'K:C-z|key 2C1A' 'B:\x1c|key 2B1C' 'K:C-q|key 1011'
+  'K:C-f|key 2106' 'K:C-c|key 2E03' 'B:\x1c|key 2B1C' 'K:C-q|key 1011'
   'K:C-v|key 2F16' 'K:C-o|key 180F'
   'K:Escape|key 011B' 'K:Enter|key 1C0D' 'K:BSpace|key 0E08' 'K:Tab|key 0F09'
   'K:x|key 2D78' 'K:-l é|key 1700' 'K:-l Ω░|key 00EA,key 00B0' 'K:-l €x|key 353F,key 2D78'

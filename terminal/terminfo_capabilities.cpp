@@ -72,6 +72,21 @@ std::string PasteMode(const char* name, std::string_view xterms, bool xtermModes
   return bytes;
 }
 
+// A direct-colour description (more than 256 colours, or RGB in any of its three forms) reads
+// setaf's number above 7 as a red, green and blue value: 9, light blue, would be nearly black.
+bool DirectColour() {
+  return tigetnum("colors") > 256 || tigetflag("RGB") > 0 || tigetnum("RGB") > 0 ||
+         !TerminfoString("RGB").empty();
+}
+
+// The 16 colours as a 256-colour terminal takes them, SGR 30-37 and 90-97, 40-47 and 100-107,
+// where its description's own strings would send them as direct colours.
+std::string ColourString(const char* name, char normal, std::string_view bright) {
+  if (!DirectColour()) return TerminfoString(name);
+  return std::string("\033[%?%p1%{8}%<%t") + normal + "%p1%d%e" + std::string(bright) +
+         "%p1%{8}%-%d%;m";
+}
+
 }  // namespace
 
 std::string WithoutPadding(std::string_view text) {
@@ -103,8 +118,8 @@ TerminalCapabilities TerminfoCapabilities(ColourDepth depth, bool utf8) {
       .clearScreen = TerminfoString("clear"),
       .eraseChars = TerminfoString("ech"),
       .eraseLine = TerminfoString("el"),
-      .setForeground = TerminfoString("setaf"),
-      .setBackground = TerminfoString("setab"),
+      .setForeground = ColourString("setaf", '3', "9"),
+      .setBackground = ColourString("setab", '4', "10"),
       .resetAttributes = TerminfoString("sgr0"),
       .bold = TerminfoString("bold"),
       .reverse = TerminfoString("rev"),

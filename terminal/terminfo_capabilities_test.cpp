@@ -6,6 +6,7 @@
 
 #include <term.h>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <set>
@@ -75,13 +76,13 @@ TEST(Terminfo, XtermModesGoOnlyToTerminalsThatSpeakThem) {
     del_curterm(cur_term);
     if (xterm) {
       EXPECT_NE(enter.find("\033[?1036s\033[?1036h"), std::string::npos) << term;
-      EXPECT_NE(enter.find("\033[?1002h\033[?1006h"), std::string::npos) << term;
+      EXPECT_NE(enter.find("\033[?1000h\033[?1002h\033[?1006h"), std::string::npos) << term;
       EXPECT_NE(enter.find("\033[?2004h"), std::string::npos) << term;
       EXPECT_NE(leave.find("\033[?1036r"), std::string::npos) << term;
-      EXPECT_NE(leave.find("\033[?1006l\033[?1002l"), std::string::npos) << term;
+      EXPECT_NE(leave.find("\033[?1006l\033[?1002l\033[?1000l"), std::string::npos) << term;
       EXPECT_NE(leave.find("\033[?2004l"), std::string::npos) << term;
     } else {
-      for (const char* mode : {"1036", "1002", "1006", "2004"}) {
+      for (const char* mode : {"1036", "1000", "1002", "1006", "2004"}) {
         EXPECT_EQ(enter.find(mode), std::string::npos) << term << " gets " << mode;
         EXPECT_EQ(leave.find(mode), std::string::npos) << term << " gets " << mode;
       }
@@ -103,6 +104,35 @@ TEST(Terminfo, AVt52GetsOnlyItsOwnControls) {
                             writer.Notice(SmallWindowNotice({70, 20})) + writer.Leave();
   EXPECT_EQ(bytes.find("\033["), std::string::npos) << testing::PrintToString(bytes);
   EXPECT_NE(bytes.find("\033Y,*"), std::string::npos) << "the cursor placed at 10,12";
+}
+
+// A direct-colour description's own setaf would send colour 9 (light blue) as the RGB value
+// 0:0:9, nearly black: every description, direct or not, gets the 16 colours as SGR 30-37 and
+// 90-97, the backgrounds as 40-47.
+TEST(Terminfo, TheSixteenColoursAreTheSameOnDirectColourTerminals) {
+  constexpr std::array<int, 16> kForegrounds = {30, 34, 32, 36, 31, 35, 33, 37,
+                                                90, 94, 92, 96, 91, 95, 93, 97};
+  constexpr std::array<int, 8> kBackgrounds = {40, 44, 42, 46, 41, 45, 43, 47};
+  for (const char* term : {"xterm-direct", "kitty-direct", "konsole-direct", "vte-direct",
+                           "mlterm-direct", "st-direct", "xterm-256color"}) {
+    int error = 0;
+    ASSERT_EQ(setupterm(term, STDOUT_FILENO, &error), 0) << term << " is not installed";
+    TerminalWriter writer(TerminfoCapabilities(DepthFor(tigetnum("colors"), false), true));
+    del_curterm(cur_term);
+    for (int foreground = 0; foreground < 16; ++foreground) {
+      for (int background = 0; background < 8; ++background) {
+        ScreenBuffer screen(1, 1);
+        screen.Put(0, 0, {'X', Attribute(background, foreground)});
+        writer.Invalidate();
+        const std::string bytes = writer.Update(screen);
+        const std::string expected = "\033[" + std::to_string(kForegrounds[foreground]) + "m\033[" +
+                                     std::to_string(kBackgrounds[background]) + "mX";
+        EXPECT_NE(bytes.find(expected), std::string::npos)
+            << term << " " << foreground << " on " << background << ": "
+            << testing::PrintToString(bytes);
+      }
+    }
+  }
 }
 
 // The VT52's description gives cursor and function keys that no built-in string has.

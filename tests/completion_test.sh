@@ -14,7 +14,7 @@ mkdir "$scratch/bin"
 ln -s "$ixen" "$scratch/bin/ixen"
 PATH=$scratch/bin:$PATH
 source "$completion"
-expect "registered" "$(complete -p ixen)" "complete -F _ixen ixen"
+expect "registered" "$(complete -p ixen)" "complete -o filenames -F _ixen ixen"
 
 # offers WORD... : what the completion offers for the last word of the command line.
 offers() {
@@ -33,8 +33,8 @@ expect "names" "$(offers ixen '')" "ohms-voltage ohms-current ohms-resistance po
 power-voltage power-current ac-pp ac-rms ac-peak resonance"
 expect "names after options" "$(offers ixen -t -s ohms-)" "ohms-voltage ohms-current ohms-resistance"
 expect "one name" "$(offers ixen ac-r)" "ac-rms"
-expect "long options" "$(offers ixen --)" "--terse --scientific --batch --help --version"
-expect "short options" "$(offers ixen -t -)" "-t --terse -s --scientific -b --batch --help --version"
+expect "long options" "$(offers ixen --)" "--terse --scientific --engineering --batch --help --version"
+expect "short options" "$(offers ixen -t -)" "-t --terse -s --scientific -e --engineering -b --batch --help --version"
 expect "values" "$(offers ixen ohms-current 12 '')" ""
 expect "values after --" "$(offers ixen -- ohms-current '')" ""
 touch "$scratch/table.txt" "$scratch/tables.txt"

@@ -12,7 +12,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 source "$(dirname "$0")/checks.sh"
 
-usage=$'\n''Usage: ixen \[-t\] \[-s\] CALCULATION VALUE\.\.\.  or  ixen \[-t\] \[-s\] -b \[FILE\]'$'\n'"Try 'ixen --help'\\."$'\n'
+usage=$'\n''Usage: ixen \[-t\] \[-s\|-e\] CALCULATION VALUE\.\.\.  or  ixen \[-t\] \[-s\|-e\] -b \[FILE\]'$'\n'"Try 'ixen --help'\\."$'\n'
 
 # check STATUS STDOUT STDERR ARGUMENT...: the outputs as bash regular expressions on the whole
 # text (so '' means empty).
@@ -35,6 +35,7 @@ check 0 'Usage: ixen.*ohms-current.*Exit status:.*128\+N.*'$'\n' '' --help
 check 2 '' "ixen: unknown option '--bogus'$usage" --bogus
 check 2 '' "ixen: unknown option '-v'$usage" --version -v
 check 2 '' "ixen: unknown calculation 'ohms'$usage" ohms 1 2
+check 2 '' "ixen: -s and -e cannot be used together$usage" -s -e ohms-current 3.3 10M
 check 0 'The current is 0\.002553 amps\.'$'\n' '' ohms-current 12 4700
 check 0 '325\.220000 650\.440000'$'\n' '' -t ac-rms 230
 check 1 'The current is infinite \(division by zero\)'$'\n' \

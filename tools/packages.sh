@@ -12,12 +12,14 @@ set -euo pipefail
 build=(cmake ninja-build g++ make pkg-config libncurses-dev libmpfr-dev)
 # The terminal descriptions the program reads at start-up.
 run=(ncurses-base ncurses-bin)
-# The unit tests, the terminal emulators that judge the screen (xterm on a virtual X server,
-# keys sent by xdotool), the manual page checks (col comes from bsdextrautils; the tests' perl
-# is the essential perl-base) and the package's, bc, which the batch is measured beside, and
-# the locale sources from which the tests compile 8-bit locales of their own.
-test=(libgtest-dev libbenchmark-dev libvterm-dev tmux man-db groff-base bsdextrautils
-  lintian bc xvfb xterm xdotool locales)
+# The unit tests, the terminal descriptions of direct-colour terminals (ncurses-term), the
+# terminal emulators that judge the screen (tmux and GNU screen; xterm, rxvt-unicode and
+# sakura on a virtual X server, keys sent by xdotool), the manual page checks (col comes from
+# bsdextrautils; the tests' perl is the essential perl-base) and the package's, bc, which the
+# batch is measured beside, the locale sources from which the tests compile 8-bit locales of
+# their own, and bash-completion, which the completion test loads.
+test=(libgtest-dev libbenchmark-dev libvterm-dev ncurses-term tmux screen man-db groff-base
+  bsdextrautils lintian bc xvfb xterm rxvt-unicode sakura xdotool locales bash-completion)
 # The Debian package: dpkg-shlibdeps and file read the program's library dependencies.
 package=(dpkg-dev file)
 # The fuzzers and the clang build (the GCC sanitizer build needs nothing beyond g++).
@@ -29,9 +31,13 @@ arm64=(g++-aarch64-linux-gnu qemu-user "${cross_libraries[@]/%/:arm64}")
 armhf=(g++-arm-linux-gnueabihf qemu-user "${cross_libraries[@]/%/:armhf}")
 i386=(g++-i686-linux-gnu qemu-user "${cross_libraries[@]/%/:i386}")
 ppc64el=(g++-powerpc64le-linux-gnu qemu-user "${cross_libraries[@]/%/:ppc64el}")
+# The web page (make web, make test-web): emscripten with the acorn module its optimizer
+# loads, dpkg-dev and m4 to unpack and configure GMP's and MPFR's sources, Node.js for the
+# page's packages and the tests, Chromium and a monospace font to run the page in.
+web=(emscripten node-acorn binaryen dpkg-dev m4 nodejs chromium fonts-dejavu-core)
 # Optional: faster rebuilds.
 cache=(ccache)
-groups='build run test package fuzz arm64 armhf i386 ppc64el cache'
+groups='build run test package fuzz arm64 armhf i386 ppc64el web cache'
 
 usage() {
   echo "usage: $0 list|missing|install GROUP... (groups: $groups)" >&2

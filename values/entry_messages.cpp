@@ -53,7 +53,8 @@ std::string Filled(std::string_view wording, std::span<const Part> parts) {
     if (close == std::string_view::npos) break;
     text += wording.substr(0, open);
     const std::string_view name = wording.substr(open + 1, close - open - 1);
-    const auto part = std::ranges::find(parts, name, &Part::name);
+    const auto part = std::find_if(parts.begin(), parts.end(),
+                                   [&](const Part& candidate) { return candidate.name == name; });
     if (part != parts.end()) text += part->text;
     wording.remove_prefix(close + 1);
   }
@@ -68,7 +69,9 @@ std::string AsTyped(std::string_view text) {
 
 std::string ReadingComplaint(const EntryReading& reading, const Asked& asked, Teller teller,
                              ShowText show) {
-  const auto wording = std::ranges::find(kWordings, reading.status, &Wording::status);
+  const auto wording =
+      std::find_if(kWordings.begin(), kWordings.end(),
+                   [&](const Wording& candidate) { return candidate.status == reading.status; });
   if (wording == kWordings.end()) return {};
   const std::array<Part, 9> parts = {{
       {"typed", show(reading.typed)},

@@ -24,8 +24,9 @@ class Words {
     const auto separator = [](char c) { return IsWordSeparator(c); };
     const auto start = std::find_if_not(text_.begin() + next_, text_.end(), separator);
     const auto end = std::find_if(start, text_.end(), separator);
+    const auto from = static_cast<std::size_t>(start - text_.begin());
     next_ = static_cast<std::size_t>(end - text_.begin());
-    return {start, end};
+    return text_.substr(from, next_ - from);
   }
 
  private:
@@ -161,7 +162,8 @@ EntryReading ReadEntry(std::string_view entryText, Quantity asked, WaveKind aske
       discarded = true;
       continue;
     }
-    reading.typed = {first.begin(), word.end()};
+    reading.typed = std::string_view(
+        first.data(), static_cast<std::size_t>(word.data() + word.size() - first.data()));
     if (discarded || !TakeWord(*more, read)) return reading;
   }
   if (read.unit && *read.unit != asked) {

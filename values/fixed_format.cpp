@@ -45,8 +45,8 @@ void RoundToDecimals(DigitString& number, int decimals) {
   }
 }
 
-std::string FixedText(DigitString number, bool negative, int decimals) {
-  RoundToDecimals(number, decimals);
+// The fixed text of digits already rounded to the decimals.
+std::string RoundedFixedText(const DigitString& number, bool negative, int decimals) {
   const int exponent = number.exponent;
   std::size_t next = 0;
   const auto digit = [&] { return next < number.count ? number.digits[next++] : '0'; };
@@ -61,6 +61,11 @@ std::string FixedText(DigitString number, bool negative, int decimals) {
   for (int i = zeros; i < decimals; ++i)
     text += digit();
   return text;
+}
+
+std::string FixedText(DigitString number, bool negative, int decimals) {
+  RoundToDecimals(number, decimals);
+  return RoundedFixedText(number, negative, decimals);
 }
 
 // The scientific form after the sign, which the caller gives: "-", or " " or "" when positive.
@@ -122,6 +127,23 @@ std::string FormatFixed(Extended value, int width, int decimals) {
     return RightAligned(ScientificText(number, negative ? "-" : " "), width);
   }
   return RightAligned(FixedText(number, negative, decimals), width);
+}
+
+std::optional<EngineeringNumber> FormatEngineering(Extended value, int width, int decimals) {
+  if (!IsFinite(value)) return std::nullopt;
+  DigitString number = ToDigitString(value);
+  if (number.count == 0) return std::nullopt;
+  // The power of ten at or below the first digit that is a multiple of 3.
+  int prefix = number.exponent - ((number.exponent % 3) + 3) % 3;
+  number.exponent -= prefix;
+  RoundToDecimals(number, decimals);
+  if (number.exponent == 3) {  // rounded up to 1000
+    number.exponent = 0;
+    prefix += 3;
+  }
+  if (prefix < kLowestPrefix || prefix > kHighestPrefix) return std::nullopt;
+  return EngineeringNumber{RightAligned(RoundedFixedText(number, value.SignBit(), decimals), width),
+                           prefix};
 }
 
 std::string FormatScientific(Extended value) {

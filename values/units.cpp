@@ -32,6 +32,7 @@ constexpr auto kKindNames = std::to_array<std::string_view>({
     "DC",
     "AC",
 });
+static_assert(kQuantityNames.size() == kQuantityCount);
 
 // µ is byte E6h in the console's code page; the micro sign and the Greek mu in UTF-8.
 constexpr auto kPrefixSymbols = std::to_array<Prefix>({
@@ -70,6 +71,7 @@ constexpr auto kUnitSymbols = std::to_array<Unit>({
     {"W", Quantity::Power},
     {"H", Quantity::Inductance},
     {"F", Quantity::Capacitance},
+    {"Hz", Quantity::Frequency},
     {"\xEA", Quantity::Resistance},
     {"\xCE\xA9", Quantity::Resistance},
     {"\xE2\x84\xA6", Quantity::Resistance},
@@ -92,6 +94,7 @@ constexpr auto kUnitNames = std::to_array<Unit>({
     {"henries", Quantity::Inductance},
     {"farad", Quantity::Capacitance},
     {"farads", Quantity::Capacitance},
+    {"hertz", Quantity::Frequency},
 });
 
 struct PrefixedUnit {
@@ -166,7 +169,7 @@ const Row* Find(const std::array<Row, n>& rows, std::string_view text, bool anyC
   const auto match = [&](const Row& row) {
     return anyCase ? SameInAnyCase(row.text, text) : row.text == text;
   };
-  const auto found = std::ranges::find_if(rows, match);
+  const auto found = std::find_if(rows.begin(), rows.end(), match);
   return found == rows.end() ? nullptr : &*found;
 }
 
@@ -176,7 +179,7 @@ const Row* FindAtStart(const std::array<Row, n>& rows, std::string_view text, bo
   const auto match = [&](const Row& row) {
     return anyCase ? StartsInAnyCase(text, row.text) : text.starts_with(row.text);
   };
-  const auto found = std::ranges::find_if(rows, match);
+  const auto found = std::find_if(rows.begin(), rows.end(), match);
   return found == rows.end() ? nullptr : &*found;
 }
 
@@ -267,9 +270,10 @@ bool NameWithMore(std::string_view word) {
   const auto longer = [&](std::string_view name) {
     return word.size() > name.size() && StartsInAnyCase(word, name);
   };
-  return std::ranges::any_of(kSpelledPrefixes, longer, &Prefix::text) ||
-         std::ranges::any_of(kUnitNames, longer, &Unit::text) ||
-         std::ranges::any_of(kWholeWords, longer, &PrefixedUnit::text);
+  const auto anyLonger = [&](const auto& rows) {
+    return std::any_of(rows.begin(), rows.end(), [&](const auto& row) { return longer(row.text); });
+  };
+  return anyLonger(kSpelledPrefixes) || anyLonger(kUnitNames) || anyLonger(kWholeWords);
 }
 
 }  // namespace
@@ -309,6 +313,29 @@ std::span<const Unit> UnitSymbols() {
 
 std::span<const Unit> UnitNames() {
   return kUnitNames;
+}
+
+std::string_view PrefixLetter(int exponent) {
+  const auto found =
+      std::find_if(kPrefixSymbols.begin(), kPrefixSymbols.end(),
+                   [&](const Prefix& prefix) { return prefix.exponent == exponent; });
+  return found == kPrefixSymbols.end() ? "" : found->text;
+}
+
+std::string PrefixedUnitName(int exponent, Quantity quantity) {
+  const std::string_view unit = UnitName(quantity);
+  // A word read whole, in its plural: "kilohms" for 10^3 and ohms.
+  const auto whole =
+      std::find_if(kWholeWords.begin(), kWholeWords.end(), [&](const PrefixedUnit& word) {
+        return word.exponent == exponent && word.quantity == quantity &&
+               word.text.ends_with(unit.substr(1));
+      });
+  if (whole != kWholeWords.end()) return std::string(whole->text);
+  const auto prefix =
+      std::find_if(kSpelledPrefixes.begin(), kSpelledPrefixes.end(),
+                   [&](const Prefix& spelled) { return spelled.exponent == exponent; });
+  return (prefix == kSpelledPrefixes.end() ? std::string() : std::string(prefix->text)) +
+         std::string(unit);
 }
 
 std::optional<PrefixSymbol> PrefixSymbolAt(std::string_view text) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace ixen {
@@ -19,6 +20,7 @@ enum class Quantity : std::uint8_t {
   Capacitance,
   Frequency
 };
+inline constexpr std::size_t kQuantityCount = static_cast<std::size_t>(Quantity::Frequency) + 1;
 
 // The quantity as messages name it: "a current", "an inductance".
 std::string_view QuantityNoun(Quantity quantity);
@@ -53,6 +55,13 @@ std::span<const Prefix> PrefixSymbols();
 std::span<const Prefix> SpelledPrefixes();
 std::span<const Unit> UnitSymbols();
 std::span<const Unit> UnitNames();
+
+// The prefix of a power of ten from 10^-15 to 10^12 that is a multiple of 3, in ASCII ("n",
+// "u", "k"); "" for 10^0.
+std::string_view PrefixLetter(int exponent);
+// The unit's name with the name of that prefix, as the reader reads it: "nanoamps", "kilohms",
+// "megohms"; the unit's name alone for 10^0.
+std::string PrefixedUnitName(int exponent, Quantity quantity);
 
 // A prefix symbol at the start of a text: its power of ten and its length in bytes.
 struct PrefixSymbol {

@@ -37,10 +37,6 @@ bool LargeEnough(TerminalSize size) {
   return size.width >= kMinimumSize.width && size.height >= kMinimumSize.height;
 }
 
-std::string TooSmallMessage(TerminalSize size) {
-  return "the terminal is " + SizeText(size) + "; Ixen needs at least " + SizeText(kMinimumSize);
-}
-
 std::vector<NoticeLine> LayOutNotice(std::string_view text, TerminalSize size) {
   std::vector<std::string> lines = BreakLines(text, size.width);
   lines.resize(std::min(lines.size(), static_cast<std::size_t>(std::max(size.height, 0))));

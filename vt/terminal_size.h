@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/machine.h"
+
 namespace ixen {
 
 struct TerminalSize {
@@ -13,13 +15,9 @@ struct TerminalSize {
 };
 
 // The smallest terminal the screen fits on.
-inline constexpr TerminalSize kMinimumSize{80, 25};
+inline constexpr TerminalSize kMinimumSize{Machine::kLeastWidth, Machine::kLeastHeight};
 
 bool LargeEnough(TerminalSize size);
-
-// Why the program does not start on a terminal of this size: "the terminal is 70x20; Ixen
-// needs at least 80x25".
-std::string TooSmallMessage(TerminalSize size);
 
 // One line of a notice, at a 1-based row and column.
 struct NoticeLine {

@@ -17,10 +17,6 @@ TEST(TerminalSize, LargeEnoughFromEightyByTwentyFive) {
   }
 }
 
-TEST(TerminalSize, TooSmallMessageSaysBothSizes) {
-  EXPECT_EQ(TooSmallMessage({70, 20}), "the terminal is 70x20; Ixen needs at least 80x25");
-}
-
 TEST(TerminalSize, NoticeIsBrokenAtSpacesCentredAndClipped) {
   const struct {
     const char* text;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -11,10 +12,13 @@ namespace ixen {
 namespace {
 
 // xterm's private modes: the user's Meta setting saved, then Meta as Esc before the key (so
-// that Alt+letter arrives as Esc and the letter), mouse button-event tracking with SGR
-// reports; and off again, the Meta setting given back.
-constexpr std::string_view kXtermModesOn = "\033[?1036s\033[?1036h\033[?1002h\033[?1006h";
-constexpr std::string_view kXtermModesOff = "\033[?1006l\033[?1002l\033[?1036r";
+// that Alt+letter arrives as Esc and the letter); and the setting given back.
+constexpr std::string_view kMetaOn = "\033[?1036s\033[?1036h";
+constexpr std::string_view kMetaOff = "\033[?1036r";
+// Mouse tracking: clicks (all that some terminals know), button events (presses, releases and
+// moves with a button down) and SGR reports; and off again.
+constexpr std::string_view kMouseOn = "\033[?1000h\033[?1002h\033[?1006h";
+constexpr std::string_view kMouseOff = "\033[?1006l\033[?1002l\033[?1000l";
 
 // Cells further than this from the cursor are reached by a cursor move, not by rewriting.
 constexpr int kMostRewritten = 8;
@@ -40,10 +44,11 @@ TerminalWriter::TerminalWriter(TerminalCapabilities capabilities)
               capabilities_.enterLineDrawing.empty() ? "" : capabilities_.lineDrawingChars) {
   const std::string_view lineDrawingOff =
       capabilities_.utf8 ? std::string_view() : capabilities_.leaveLineDrawing;
-  const std::string_view xtermOff = capabilities_.xtermModes ? kXtermModesOff : "";
-  leave_ =
-      Concatenate({capabilities_.pasteOff, xtermOff, lineDrawingOff, capabilities_.resetAttributes,
-                   capabilities_.showCursor, capabilities_.leaveScreen});
+  const bool xterm = capabilities_.xtermModes;
+  const std::string_view mouseOff = xterm && capabilities_.mouse ? kMouseOff : "";
+  leave_ = Concatenate({capabilities_.pasteOff, mouseOff, xterm ? kMetaOff : "", lineDrawingOff,
+                        capabilities_.resetAttributes, capabilities_.showCursor,
+                        capabilities_.leaveScreen});
 }
 
 std::string TerminalWriter::Enter() const {
@@ -51,9 +56,10 @@ std::string TerminalWriter::Enter() const {
       capabilities_.utf8 ? std::string_view() : capabilities_.enableLineDrawing;
   const std::string_view cursor =
       cursorVisible_ ? capabilities_.showCursor : capabilities_.hideCursor;
-  const std::string_view xtermOn = capabilities_.xtermModes ? kXtermModesOn : "";
-  return Concatenate(
-      {capabilities_.enterScreen, lineDrawing, cursor, xtermOn, capabilities_.pasteOn});
+  const bool xterm = capabilities_.xtermModes;
+  const std::string_view mouseOn = xterm && capabilities_.mouse ? kMouseOn : "";
+  return Concatenate({capabilities_.enterScreen, lineDrawing, cursor, xterm ? kMetaOn : "", mouseOn,
+                      capabilities_.pasteOn});
 }
 
 std::string TerminalWriter::Update(const ScreenBuffer& screen) {
@@ -100,6 +106,11 @@ std::string TerminalWriter::SetCursorVisible(bool visible) {
   if (visible == cursorVisible_) return {};
   cursorVisible_ = visible;
   return visible ? capabilities_.showCursor : capabilities_.hideCursor;
+}
+
+std::string TerminalWriter::ResizeWindow(TerminalSize size) const {
+  if (!capabilities_.xtermModes || !capabilities_.windowResize) return {};
+  return "\033[8;" + std::to_string(size.height) + ";" + std::to_string(size.width) + "t";
 }
 
 bool TerminalWriter::CanErase(const CellStyle& style) const {

@@ -41,11 +41,16 @@ struct TerminalCapabilities {
   bool deferredWrap = false;      // xenl
   bool backColourErase = false;   // bce: erasing fills with the current background
   // The terminal takes xterm's private modes: mouse tracking with SGR reports, and Meta sent
-  // as Esc before the key rather than as the eighth bit.
+  // as Esc before the key rather than as the eighth bit; and its window-size request.
   bool xtermModes = false;
+  // Whether mouse tracking and window sizes are asked for, where the terminal takes xterm's
+  // modes.
+  bool mouse = true;
+  bool windowResize = true;
   ColourDepth depth = ColourDepth::Sixteen;
   // Whether glyphs may go out as UTF-8; otherwise ASCII and the line-drawing set.
   bool utf8 = true;
+  friend bool operator==(const TerminalCapabilities&, const TerminalCapabilities&) = default;
 };
 
 // Turns screens of cells into the bytes that show them on the terminal. It remembers what the
@@ -56,7 +61,8 @@ class TerminalWriter {
  public:
   explicit TerminalWriter(TerminalCapabilities capabilities);
 
-  // What to send to take over the terminal (alternate screen, cursor shown or hidden, mouse,
+  // What to send to take over the terminal (alternate screen, cursor shown or hidden, mouse
+  // (clicks, button events and SGR reports, for terminals that know only the first or two),
   // paste and Esc-prefixed Meta modes on where the terminal has them, the user's Meta setting
   // saved first) and to give it back (modes off, Meta setting restored, attributes reset,
   // cursor visible, alternate screen left). Leave() is computed once up front so that a
@@ -78,6 +84,9 @@ class TerminalWriter {
   // The bytes that show or hide the cursor; Enter() keeps the choice. The terminal starts
   // with the cursor hidden.
   std::string SetCursorVisible(bool visible);
+  // The bytes that ask the terminal's window for a size in cells, where it takes xterm's
+  // window-size request; empty elsewhere.
+  std::string ResizeWindow(TerminalSize size) const;
 
  private:
   void StartRedraw(const ScreenBuffer& screen, std::string& out);

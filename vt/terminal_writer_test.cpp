@@ -166,8 +166,9 @@ TEST(TerminalWriter, SendsOnlyWhatChanged) {
 }
 
 TEST(TerminalWriter, TakesOverTheTerminalAndGivesItBack) {
-  constexpr const char* kModesOn = "\033[?1036s\033[?1036h\033[?1002h\033[?1006h\033[?2004h";
-  constexpr const char* kModesOff = "\033[?2004l\033[?1006l\033[?1002l\033[?1036r";
+  constexpr const char* kModesOn =
+      "\033[?1036s\033[?1036h\033[?1000h\033[?1002h\033[?1006h\033[?2004h";
+  constexpr const char* kModesOff = "\033[?2004l\033[?1006l\033[?1002l\033[?1000l\033[?1036r";
   TerminalWriter writer(Xterm());
   EXPECT_EQ(writer.Enter(), std::string("\033[?1049h\033[?25l") + kModesOn);
   EXPECT_EQ(writer.Leave(), std::string(kModesOff) + "\033(B\033[m\033[?25h\033[?1049l");
@@ -183,6 +184,13 @@ TEST(TerminalWriter, TakesOverTheTerminalAndGivesItBack) {
   EXPECT_EQ(asciiWriter.Enter(), std::string("\033[?1049h\033)0\033[?25l") + kModesOn);
   EXPECT_EQ(asciiWriter.Leave(), std::string(kModesOff) + "\033(B\033(B\033[m\033[?25h\033[?1049l");
 
+  // Without the mouse (under GNU screen) only the mouse modes are left out.
+  TerminalCapabilities noMouse = Xterm();
+  noMouse.mouse = false;
+  const TerminalWriter noMouseWriter(noMouse);
+  EXPECT_EQ(noMouseWriter.Enter(), "\033[?1049h\033[?25l\033[?1036s\033[?1036h\033[?2004h");
+  EXPECT_EQ(noMouseWriter.Leave(), "\033[?2004l\033[?1036r\033(B\033[m\033[?25h\033[?1049l");
+
   // A terminal without xterm's modes or a paste string gets none of them.
   TerminalCapabilities plain = Xterm();
   plain.xtermModes = false;
@@ -191,6 +199,17 @@ TEST(TerminalWriter, TakesOverTheTerminalAndGivesItBack) {
   const TerminalWriter plainWriter(plain);
   EXPECT_EQ(plainWriter.Enter(), "\033[?1049h\033[?25l");
   EXPECT_EQ(plainWriter.Leave(), "\033(B\033[m\033[?25h\033[?1049l");
+}
+
+TEST(TerminalWriter, AsksForAWindowSizeOnlyWhereTheTerminalTakesXtermsRequest) {
+  EXPECT_EQ(TerminalWriter(Xterm()).ResizeWindow({80, 25}), "\033[8;25;80t");
+  EXPECT_EQ(TerminalWriter(Xterm()).ResizeWindow({132, 43}), "\033[8;43;132t");
+  TerminalCapabilities plain = Xterm();
+  plain.xtermModes = false;
+  EXPECT_EQ(TerminalWriter(plain).ResizeWindow({80, 25}), "");
+  TerminalCapabilities eterm = Xterm();
+  eterm.windowResize = false;
+  EXPECT_EQ(TerminalWriter(eterm).ResizeWindow({80, 25}), "");
 }
 
 // Where the terminal shows its cursor, every update leaves it at the screen's cursor, the

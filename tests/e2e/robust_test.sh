@@ -16,8 +16,12 @@ eval "$("${IXEN_COLOUR_ROLES:?the colour_roles program, which ctest names}")" ||
 
 # Ixen in a WIDTHxHEIGHT pane, between two shell steps that record the terminal modes;
 # afterwards the shell reads one line, to show how a paste reaches it. ASAN_OPTIONS, when set,
-# is the program's.
+# is the program's. start_ixen waits for its start-up screen, launch_ixen does not.
 start_ixen() {
+  launch_ixen "$@"
+  tmux_wait_text 'F1 Exit' || fail "the program did not start"
+}
+launch_ixen() {
   local width=$1 height=$2 hup=${3:-keep-hup} command
   # The last case's processes are gone before its files go.
   tmux_stop
@@ -28,7 +32,6 @@ start_ixen() {
   # shellcheck disable=SC2016 # expanded by the pane's shell
   command+='echo ixen-ended; IFS= read -r line; printf "read:%s\n" "$line" | cat -v'
   tmux_start "$width" "$height" "$command"
-  tmux_wait_text 'F1 Exit' || fail "the program did not start"
 }
 
 # The terminal is as the shell had it (see checks.sh).
@@ -102,8 +105,9 @@ check_signals() {
 }
 
 # Stopped from outside, by SIGTSTP, SIGTTIN or SIGTTOU (the program gives the terminal back
-# first) or SIGSTOP (it cannot), then continued by the shell's fg: the page and the entry in
-# progress come back exactly, and the entry goes on.
+# first) or SIGSTOP (it cannot, and learns of it after the continue from the modes the shell
+# set meanwhile), then continued by the shell's fg: the page and the entry in progress come
+# back exactly, and the entry goes on.
 # tmux leaves SIGTTIN and SIGTTOU ignored in its panes, and a program keeps a signal ignored
 # that was ignored at its start; the program starts with them as a shell with job control
 # leaves them, at their defaults.
@@ -112,8 +116,10 @@ check_suspend() {
   defaults=$(printf '%q ' perl -e '$SIG{TTIN} = $SIG{TTOU} = "DEFAULT"; exec @ARGV')
   for stop in TSTP TTIN TTOU STOP; do
     check_context="SIG$stop, then fg"
+    # When the job stops, the shell sets its own modes again, as an interactive shell does.
     command=$(printf 'cd %q; stty -g >before; sh -c %q; echo stopped=$?; stty -g >after; ' \
       "$work" "echo \$\$ >pid; exec $defaults$(printf %q "$ixen")")
+    command+='stty "$(cat before)"; '
     # The terminal may still be raw after SIGSTOP, so the go-ahead for fg is a file.
     command+='i=0; until [ -e go ] || [ $((i += 1)) -gt 400 ]; do sleep 0.05; done; fg; '
     command+='echo ixen-exit=$?'
@@ -234,6 +240,30 @@ check_resize() {
   done
 }
 
+# Started in a window below 80x25: only the notice, keys doing nothing but F1, until the window
+# is large enough; then the start-up screen. tmux takes no window-size request: the window
+# keeps its size until the user resizes it.
+check_small_start() {
+  local ending
+  for ending in resize F1; do
+    check_context="started at 70x20, then $ending"
+    launch_ixen 70 20
+    tmux_wait_text 'Ixen needs a window of at least 80x25; this one is 70x20.' || continue
+    tmux_keys F4
+    if [[ $ending == F1 ]]; then
+      finish_with_f1
+      expect_shell_back
+      continue
+    fi
+    _tmux resize-window -t "$_TMUX_TARGET" -x 80 -y 25
+    tmux_wait_text 'F1 Exit' || { fail "no start-up screen at 80x25"; continue; }
+    tmux_screen | grep -q 'Ixen 2\.15' || fail "no title box"
+    tmux_screen | grep -q 'What is the Ohms Law' && fail "F4 acted before the screen came"
+    finish_with_f1
+    expect_shell_back
+  done
+}
+
 # A paste answers a prompt as typed characters: other control characters are dropped, CR
 # or LF is Enter, 126 characters at most; escape sequences in a paste never act as keys,
 # and hostile bytes never change the terminal's state.
@@ -307,7 +337,6 @@ check_refusals() {
     wait_until "$TMUX_WAIT_SECONDS" grep -q shell-after "$work/log"
     expect "bytes sent to the terminal" "$(tr -d '\r' <"$work/log")" shell-after
   done <<EOF
-70x20|70x20|$(printf %q "$ixen")|ixen: the terminal is 70x20; Ixen needs at least 80x25
 TERM unset|80x25|env -u TERM $(printf %q "$ixen")|ixen: TERM is not set, so the terminal type is unknown
 TERM=nonsuch|80x25|env TERM=nonsuch $(printf %q "$ixen")|ixen: unknown terminal type nonsuch
 TERM=dumb|80x25|env TERM=dumb $(printf %q "$ixen")|ixen: the terminal type dumb cannot place the cursor
@@ -316,7 +345,7 @@ EOF
 }
 
 checks=("$@")
-((${#checks[@]})) || checks=(refusals signals suspend hang_up resize paste control_keys)
+((${#checks[@]})) || checks=(refusals signals suspend hang_up resize small_start paste control_keys)
 for check in "${checks[@]}"; do
   "check_$check"
 done

@@ -3,7 +3,8 @@
 # the current prompt is refused in light red and the prompt is written again; "2 mA" and
 # "4k7" then give the result of 0.002 and 4700. At Calculate Resonance, "100 µH" typed in
 # UTF-8 (the console reads µ in its code page) and "2n2" give the result of 100e-6 and 2.2e-9;
-# so does µ typed as the byte B5h in an ISO-8859-1 locale.
+# so does µ typed as the byte B5h in an ISO-8859-1 locale. Started as "ixen -e", Find Current
+# with 3.3 and 10M writes its current in nanoamps.
 # Usage: values_test.sh PATH-TO-ixen
 set -u
 source "$(dirname "$0")/tmux_lib.sh"
@@ -87,5 +88,18 @@ if localedef -i en_US -f ISO-8859-1 "$TMUX_WORK/en_US.ISO-8859-1" >/dev/null 2>&
 else
   echo "no ISO-8859-1 locale (its sources come with the Debian package locales): not typed"
 fi
+
+tmux_start 80 25 "$(printf '%q' "$ixen") -e"
+tmux_wait_text 'F1 Exit' || exit 1
+tmux_keys M-o
+tmux_wait_text 'Find Resistance' || exit 1
+tmux_keys c
+tmux_wait_text 'Input the voltage in volts:' || exit 1
+enter '3.3'
+tmux_wait_text 'Input the resistance in ohms:' || exit 1
+enter '10M'
+tmux_wait_text 'Menus now enabled.' || exit 1
+expect "ixen -e: 3.3 V over 10M" "$(row_text 18)" "          The current is          330.000000 nanoamps."
+tmux_keys F1
 
 finish "values end to end: all checks passed"

@@ -28,13 +28,11 @@ void MemoryMachine::PushResize(int width, int height) {
 }
 
 InputEvent MemoryMachine::ReadInput() {
-  for (;;) {
-    if (script_.empty()) throw InputClosed("the test script has no more input");
-    const Step step = script_.front();
-    script_.pop_front();
-    if (step.width == 0) return step.event;
-    Resized(step.width, step.height);
-  }
+  if (script_.empty()) throw InputClosed("the test script has no more input");
+  const Step step = script_.front();
+  script_.pop_front();
+  if (step.width != 0) Resized(step.width, step.height);
+  return step.event;
 }
 
 }  // namespace ixen
