@@ -1,6 +1,5 @@
 #include "app/command_line.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -17,6 +16,9 @@ namespace {
 constexpr int kNumbers = 0;
 constexpr int kFailed = 1;
 constexpr int kWrongUse = 2;
+
+// How a terse batch marks a line that gives no numbers.
+constexpr char kFailureMarker[] = "? ";
 
 enum class Answer { None, Help, Version };
 
@@ -58,7 +60,7 @@ bool TakeLetters(std::string_view letters, Options& options) {
 
 // Options come first; the first other argument names the calculation, and all after it are
 // its values, so that "-12" is a value. The batch's file is the argument after -b, unless that
-// is an option. Returns the message of a wrong option, or "".
+// is an option, or follows "--batch=". Returns the message of a wrong option, or "".
 std::string ParseOptions(std::span<const std::string_view> arguments, Options& options) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
@@ -67,6 +69,9 @@ std::string ParseOptions(std::span<const std::string_view> arguments, Options& o
     } else if (argument == "--") {
       options.words.assign(arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1, arguments.end());
       break;
+    } else if (argument.starts_with("--batch=")) {
+      options.batch = true;
+      options.batchPath = argument.substr(argument.find('=') + 1);
     } else if (argument == "--help" || argument == "--version") {
       if (options.answer == Answer::None)
         options.answer = argument == "--help" ? Answer::Help : Answer::Version;
@@ -145,38 +150,43 @@ class CommandLineRun {
         Report("cannot read " + BatchName() + ": " + std::strerror(lines->Error()));
         return kFailed;
       }
-      if (read == LineReader::Status::TooLong) {
-        Report(LineMessage(
-            number, "longer than " + std::to_string(LineReader::kLongestLine) + " characters"));
-        status = kFailed;
-      } else if (!RunBatchLine(line, number)) {
-        status = kFailed;
-      }
+      if (!RunBatchLine(line, read == LineReader::Status::TooLong, number)) status = kFailed;
     }
     return status;
   }
 
-  // One line of the batch; false when it could not be read or its result is a fault.
-  bool RunBatchLine(std::string_view line, long number) {
-    if (line.ends_with('\r')) line.remove_suffix(1);
+  // One line of the batch; false when it could not be read or its result is a fault. A line
+  // too long is refused unless it is a comment.
+  bool RunBatchLine(std::string_view line, bool tooLong, long number) {
     SplitWords(line);
-    if (words_.empty() || words_.front().starts_with('#')) return true;
+    if (words_.empty() ? !tooLong : words_.front().starts_with('#')) return true;
     results_.clear();
-    const auto outcome = calculation_.Run(words_, results_, message_);
+    auto outcome = CalculationText::Outcome::Unread;
+    if (tooLong) {
+      message_ = "longer than " + std::to_string(LineReader::kLongestLine) + " characters";
+    } else {
+      outcome = calculation_.Run(words_, results_, message_);
+    }
+    if (outcome == CalculationText::Outcome::Numbers) {
+      streams_.out.Write(results_);
+      return true;
+    }
+    // With --terse each calculation line gives one line, so that the answers line up with
+    // the questions: a line that gives no numbers gives its message after the marker.
+    if (options_.style.terse) results_ = kFailureMarker + message_ + "\n";
     streams_.out.Write(results_);
-    if (outcome == CalculationText::Outcome::Numbers) return true;
     Report(LineMessage(number, message_));
     return false;
   }
 
+  // The words of a line, split where the entry reader splits them.
   void SplitWords(std::string_view line) {
     words_.clear();
-    const auto separator = [](char c) { return IsWordSeparator(c); };
-    for (auto start = std::find_if_not(line.begin(), line.end(), separator); start != line.end();) {
-      const auto end = std::find_if(start, line.end(), separator);
-      words_.push_back(line.substr(static_cast<std::size_t>(start - line.begin()),
-                                   static_cast<std::size_t>(end - start)));
-      start = std::find_if_not(end, line.end(), separator);
+    std::size_t start = 0;
+    for (std::size_t at = 0; at <= line.size(); ++at) {
+      if (at < line.size() && !IsWordSeparator(line[at])) continue;
+      if (at > start) words_.push_back(line.substr(start, at - start));
+      start = at + 1;
     }
   }
 

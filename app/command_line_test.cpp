@@ -290,6 +290,77 @@ TEST(CommandLineTest, BatchRunsEveryLineAndGoesOnAfterOneItCannotRead) {
   EXPECT_EQ(terse.status, 0);
 }
 
+// With --terse each line that names a calculation gives one line, so that a script can set the
+// answers beside the questions: the numbers, or "? " and the message for a line that gives
+// none. A byte-order mark, CR LF line ends and a comment too long to keep change nothing.
+TEST(CommandLineTest, TerseBatchGivesOneLineForEachCalculationLine) {
+  const std::string input =
+      "\xEF\xBB\xBFohms-current 12 4k7\r\n"
+      "ohms-current x 1\r\n"
+      "# comment\r\n"
+      "\r\n"
+      "ac-pp 2\r\n"
+      "bogus 1\n"
+      "ohms-current 12\n"
+      "ohms-current 12 0\n"
+      "#" +
+      std::string(5000, '#') + "\n" + std::string(5000, '1') +
+      "\n"
+      "ohms-current 4.7k k 1\n"
+      "\xEF\xBB\xBF"
+      "ac-pp 2\n"
+      "ac-rms 1e5000";
+  const std::vector<std::string> answers = {
+      "0.002553",
+      "'x' is not a number",
+      "1.000000 0.70710678",
+      "unknown calculation 'bogus'",
+      "ohms-current asks for 2 values, a voltage in volts and a resistance in ohms; 1 given",
+      "the result is infinite (division by zero)",
+      "longer than 4096 characters",
+      "'4.7k k' is not a number",
+      "unknown calculation '\\uFEFFac-pp'",
+      "'1e5000' is out of range",
+  };
+  const std::vector<int> lineNumbers = {1, 2, 5, 6, 7, 8, 10, 11, 12, 13};
+  std::string out;
+  std::string err;
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    const bool numbers = i == 0 || i == 2;
+    out += (numbers ? "" : "? ") + answers[i] + "\n";
+    if (!numbers) err += "ixen: line " + std::to_string(lineNumbers[i]) + ": " + answers[i] + "\n";
+  }
+  const std::map<std::string, std::string> files = {{"table.txt", input}};
+  for (const std::vector<std::string_view>& arguments : {std::vector<std::string_view>{"-t", "-b"},
+                                                         {"-tb", "table.txt"},
+                                                         {"--terse", "--batch=table.txt"},
+                                                         {"-t", "--batch", "-"}}) {
+    SCOPED_TRACE(Described(arguments));
+    const Outcome outcome = RunIxen(arguments, input, files);
+    EXPECT_EQ(outcome.out, out);
+    EXPECT_EQ(outcome.err, err);
+    EXPECT_EQ(outcome.status, 1);
+  }
+  EXPECT_EQ(RunIxen({"--batch="}).err,
+            "ixen: cannot open '': " + std::string(std::strerror(ENOENT)) + "\n");
+}
+
+// A message shows every character of what was given: controls as octal, and the characters
+// that show as nothing or as a plain space by their code.
+TEST(CommandLineTest, MessagesShowInvisibleCharactersByTheirCode) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"1\x7f", "'1\\177'"},         {"1\u200B", "'1\\u200B'"},
+      {"\uFEFF12", "'\\uFEFF12'"},   {"12\u202Ek", "'12\\u202Ek'"},
+      {"12\u00A0k", "'12\\u00A0k'"}, {"1\U000E0001", "'1\\U000E0001'"},
+      {"1\u00E9", "'1\u00E9'"},      {"1\xE2\x80", "'1\\342\\200'"},
+  };
+  for (const auto& [value, quoted] : cases) {
+    SCOPED_TRACE(value);
+    const Outcome outcome = RunIxen({"ohms-current", value, "1"});
+    EXPECT_EQ(outcome.err, "ixen: " + std::string(quoted) + " is not a number\n");
+  }
+}
+
 TEST(CommandLineTest, BatchReportsAFileItCannotOpenOrRead) {
   const Outcome missing = RunIxen({"-b", "none.txt"});
   EXPECT_EQ(missing.err,
@@ -315,13 +386,48 @@ TEST(CommandLineTest, ReportsAnOutputThatCannotBeWritten) {
     EXPECT_EQ(outcome.err, full);
     EXPECT_EQ(outcome.status, 1);
   }
-  std::string input;
-  for (int i = 0; i < 100'000; ++i)
-    input += "ohms-voltage 2 3\n";
-  const Outcome closed = RunIxen({"-b"}, input, {}, 1000, EPIPE);
-  EXPECT_EQ(closed.err,
-            "ixen: cannot write the output: " + std::string(std::strerror(EPIPE)) + "\n");
-  EXPECT_EQ(closed.status, 1);
+}
+
+// The same line again and again, up to `limit` bytes, counting the bytes it hands out.
+class RepeatedLines final : public LineReader {
+ public:
+  RepeatedLines(std::size_t limit, std::size_t& given) : limit_(limit), given_(given) {}
+
+ private:
+  static constexpr std::string_view kLine = "ohms-voltage 2 3\n";
+  long ReadSome(char* data, std::size_t size) override {
+    const std::size_t count = std::min(size, limit_ - given_);
+    for (std::size_t i = 0; i < count; ++i)
+      data[i] = kLine[(given_ + i) % kLine.size()];
+    given_ += count;
+    return static_cast<long>(count);
+  }
+
+  std::size_t limit_;
+  std::size_t& given_;
+};
+
+// A batch whose output is a closed pipe stops at the first failed write, as `yes ... | ixen -b |
+// head -1` needs: it reads no more than the lines in hand, not the 20 MB the writer offers.
+TEST(CommandLineTest, BatchStopsReadingWhenItsOutputFails) {
+  for (const bool terse : {false, true}) {
+    SCOPED_TRACE(terse ? "terse" : "lines as on the page");
+    TextOutput out(1000, EPIPE);
+    TextOutput err;
+    std::size_t given = 0;
+    CommandLineStreams streams{
+        .out = out,
+        .err = err,
+        .openLines = [&](std::string_view) -> std::unique_ptr<LineReader> {
+          return std::make_unique<RepeatedLines>(20'000'000, given);
+        },
+    };
+    const std::vector<std::string_view> arguments = {terse ? "-tb" : "-b"};
+    EXPECT_EQ(RunCommandLine(arguments, streams), 1);
+    EXPECT_EQ(err.Text(),
+              "ixen: cannot write the output: " + std::string(std::strerror(EPIPE)) + "\n");
+    EXPECT_LT(given, 1'000'000U);
+  }
 }
 
 TEST(CommandLineTest, UsageListsTheCalculationsTheValuesAndTheExitStatusesInEightyColumns) {

@@ -13,7 +13,7 @@ process=$("$build/bench/process_bench" --ixen "$build/ixen" --floor "$build/benc
   --frames "$build/bench/frames.bin" "$@")
 batch="(bc not installed: the batch was not measured beside it)"
 if command -v bc >/dev/null; then
-  batch=$(bash "$root/bench/batch_vs_bc.sh" "$build/ixen")
+  batch=$(bash "$root/bench/batch_vs_bc.sh" "$build/ixen" "$build/bench/batch_floor")
 fi
 micro="(Google Benchmark not installed: micro benchmarks not built)"
 if [[ -x $build/bench/micro_bench ]]; then
@@ -43,11 +43,14 @@ browser=$(sed -n '/^## In a browser/,$p' "$results" 2>/dev/null || true)
   echo
   echo "$process"
   echo
-  echo "## The command line: a batch of divisions beside bc"
+  echo "## The command line: a batch of divisions beside bc and beside plain C"
   echo
   echo "\`ixen --batch\` reads 10^5 lines \`ohms-current A B\` with six-decimal operands and"
-  echo "writes each result line; bc (scale=20) does the same 10^5 divisions, in the same run,"
-  echo "and so does \`ixen -e --batch\`, which writes each result in engineering form."
+  echo "writes each result line; bc (scale=20) does the same 10^5 divisions;"
+  echo "bench/batch_floor.c, a C program with MPFR at the same precision that does only this"
+  echo "job, reads the same lines and writes the same answers; \`ixen -e --batch\` writes each"
+  echo "result in engineering form; and 10^5 lines of values near 1E4900 and 1E-4900 go"
+  echo "through the batch beside the ordinary ones, all in the same run."
   echo
   echo "$batch"
   echo

@@ -1,10 +1,12 @@
 # What every cross build for Linux on a Debian machine shares; each cmake/ARCH.cmake names its
-# processor, GNU triplet and emulator, then includes this. The compiler is Debian's cross
-# compiler (g++-TRIPLET); the target's libraries and headers are multiarch's
-# (/usr/lib/TRIPLET, /usr/include/TRIPLET); the test programs run under qemu-user.
+# processor, GNU triplet and emulator, then includes this. The compilers are Debian's cross
+# compilers (g++-TRIPLET, and gcc-TRIPLET for a benchmark in C); the target's libraries and
+# headers are multiarch's (/usr/lib/TRIPLET, /usr/include/TRIPLET); the test programs run under
+# qemu-user.
 #   cmake -S . -B build-cross-armhf --toolchain cmake/armhf.cmake
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_CXX_COMPILER ${IXEN_CROSS_COMPILER_PREFIX}-g++)
+set(CMAKE_C_COMPILER ${IXEN_CROSS_COMPILER_PREFIX}-gcc)
 
 # Libraries, headers and packages of the target only; programs (tmux, perl, dpkg-deb) of the
 # build machine.

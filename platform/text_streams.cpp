@@ -28,8 +28,26 @@ bool BufferedOutput::Flush() {
   return error_ == 0;
 }
 
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The characters of UTF-8 text: every byte but the continuation bytes.
+std::size_t CharacterCount(std::string_view text) {
+  std::size_t count = 0;
+  for (const char c : text)
+    count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return count;
+}
+
+}  // namespace
+
 LineReader::Status LineReader::Next(std::string_view& line) {
   for (;;) {
+    if (!PassedByteOrderMark()) {
+      Fill();
+      continue;
+    }
     const char* start = buffer_.data() + begin_;
     const auto* end = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_));
     if (end == nullptr && ended_) {
@@ -39,21 +57,39 @@ LineReader::Status LineReader::Next(std::string_view& line) {
       // The last line, without a line end.
       end = buffer_.data() + end_;
     }
-    if (end != nullptr) {
-      const auto length = static_cast<std::size_t>(end - start);
-      begin_ = std::min(begin_ + length + 1, end_);
-      const bool tooLong = skipping_ || length > kLongestLine;
-      skipping_ = false;
-      if (tooLong) return Status::TooLong;
-      line = {start, length};
-      return Status::Line;
-    }
-    if (end_ - begin_ > kLongestLine) {
+    if (end != nullptr) return Take(start, end, line);
+    if (end_ - begin_ > kLongestBytes) {
+      if (!skipping_) head_.assign(start, kLongestLine);
       skipping_ = true;
       begin_ = end_;
     }
     Fill();
   }
+}
+
+bool LineReader::PassedByteOrderMark() {
+  if (started_) return true;
+  const std::string_view start(buffer_.data() + begin_, end_ - begin_);
+  if (!ended_ && start.size() < kByteOrderMark.size() && kByteOrderMark.starts_with(start))
+    return false;
+  started_ = true;
+  if (start.starts_with(kByteOrderMark)) begin_ += kByteOrderMark.size();
+  return true;
+}
+
+LineReader::Status LineReader::Take(const char* start, const char* end, std::string_view& line) {
+  auto length = static_cast<std::size_t>(end - start);
+  begin_ = std::min(begin_ + length + 1, end_);
+  if (length > 0 && start[length - 1] == '\r') --length;
+  line = {start, length};
+  if (skipping_) {
+    skipping_ = false;
+    line = head_;
+    return Status::TooLong;
+  }
+  if (length <= kLongestLine || CharacterCount(line) <= kLongestLine) return Status::Line;
+  line = line.substr(0, kLongestLine);
+  return Status::TooLong;
 }
 
 void LineReader::Fill() {

@@ -33,9 +33,10 @@ class BufferedOutput {
   int error_ = 0;
 };
 
-// The lines of a byte stream, read in large pieces, without their line ends. A line longer
-// than kLongestLine is not kept: it is reported as too long and skipped to its end, so the
-// memory stays bounded whatever comes in. The last line may lack its line end.
+// The lines of a byte stream, read in large pieces, without their line ends (LF, or CR LF)
+// and without a UTF-8 byte-order mark at the start. A line longer than kLongestLine characters
+// is not kept: it is reported as too long with its first kLongestLine bytes and skipped to its
+// end, so the memory stays bounded whatever comes in. The last line may lack its line end.
 class LineReader {
  public:
   static constexpr std::size_t kLongestLine = 4096;
@@ -46,7 +47,8 @@ class LineReader {
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
 
-  // The next line, valid until the next call; with Error, the errno is Error().
+  // The next line, or the start of a line too long, valid until the next call; with Error,
+  // the errno is Error().
   Status Next(std::string_view& line);
   int Error() const { return error_; }
 
@@ -56,13 +58,21 @@ class LineReader {
 
  private:
   static constexpr std::size_t kCapacity = 64 * 1024;
+  // The most bytes a line of kLongestLine characters takes, with its CR.
+  static constexpr std::size_t kLongestBytes = 4 * kLongestLine + 1;
   // Reads more after the bytes kept; at the end or on an error, marks the stream ended.
   void Fill();
+  // False while the bytes so far may still be the start of a byte-order mark.
+  bool PassedByteOrderMark();
+  // The line from `start` to its line end at `end`, which is taken.
+  Status Take(const char* start, const char* end, std::string_view& line);
 
   std::string buffer_;
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
+  bool started_ = false;
   bool skipping_ = false;
+  std::string head_;
   bool ended_ = false;
   int error_ = 0;
 };

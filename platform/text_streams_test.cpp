@@ -12,7 +12,8 @@
 namespace ixen {
 namespace {
 
-// Each line as text, a too-long line as "<too long>", an error as "<error N>".
+// Each line as text, a too-long line as "<too long: N bytes from XXXX>" with the length and the
+// first bytes of what it gives, an error as "<error N>".
 std::vector<std::string> ReadAll(LineReader& reader) {
   std::vector<std::string> lines;
   std::string_view line;
@@ -22,7 +23,8 @@ std::vector<std::string> ReadAll(LineReader& reader) {
         lines.emplace_back(line);
         break;
       case LineReader::Status::TooLong:
-        lines.emplace_back("<too long>");
+        lines.push_back("<too long: " + std::to_string(line.size()) + " bytes from " +
+                        std::string(line.substr(0, 4)) + ">");
         break;
       case LineReader::Status::Error:
         lines.push_back("<error " + std::to_string(reader.Error()) + ">");
@@ -34,9 +36,16 @@ std::vector<std::string> ReadAll(LineReader& reader) {
 }
 
 TEST(LineReaderTest, SplitsLinesHoweverTheBytesArrive) {
-  const std::string longest(LineReader::kLongestLine, '7');
-  const std::string tooLong(LineReader::kLongestLine + 1, '8');
+  constexpr std::size_t kLongest = LineReader::kLongestLine;
+  const std::string longest(kLongest, '7');
+  const std::string tooLong(kLongest + 1, '8');
   const std::string huge(300'000, '9');
+  const std::string longHead = "<too long: " + std::to_string(kLongest) + " bytes from ";
+  // The longest line counts characters: as many micro signs, of two bytes each, fit.
+  std::string micros;
+  for (std::size_t i = 0; i < kLongest; ++i)
+    micros += "\u00B5";
+  const std::string bom = "\xEF\xBB\xBF";
   struct Case {
     std::string text;
     std::vector<std::string> lines;
@@ -45,9 +54,18 @@ TEST(LineReaderTest, SplitsLinesHoweverTheBytesArrive) {
       {"", {}},
       {"one\ntwo\n", {"one", "two"}},
       {"\n\nlast", {"", "", "last"}},
-      {longest + "\n" + tooLong + "\nafter", {longest, "<too long>", "after"}},
-      {huge + "\n" + huge + "\nafter\n", {"<too long>", "<too long>", "after"}},
-      {"a\n" + huge, {"a", "<too long>"}},
+      {longest + "\n" + tooLong + "\nafter", {longest, longHead + "8888>", "after"}},
+      {huge + "\n" + huge + "\nafter\n", {longHead + "9999>", longHead + "9999>", "after"}},
+      {"a\n" + huge, {"a", longHead + "9999>"}},
+      // CR LF ends a line as LF does, and its CR does not count in the length.
+      {"one\r\ntwo\r\n\r\nthree\r", {"one", "two", "", "three"}},
+      {"a\r\r\n" + longest + "\r\n", {"a\r", longest}},
+      {micros + "\n\u00B5" + micros + "\n", {micros, longHead + "\u00B5\u00B5>"}},
+      // A byte-order mark is taken off the start of the text only.
+      {bom + "one\n" + bom + "two\n", {"one", bom + "two"}},
+      {bom, {}},
+      {"\xEF\xBB", {"\xEF\xBB"}},
+      {"\xEF\xBBone\n", {"\xEF\xBBone"}},
   };
   for (const Case& c : cases) {
     for (const std::size_t piece : {std::size_t{1}, std::size_t{4095}, std::string::npos}) {

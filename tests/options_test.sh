@@ -41,6 +41,8 @@ check 0 '325\.220000 650\.440000'$'\n' '' -t ac-rms 230
 check 1 'The current is infinite \(division by zero\)'$'\n' \
   'ixen: the result is infinite \(division by zero\)'$'\n' ohms-current 12 0
 check 1 '' "ixen: '\\\\033\[2J' is not a number"$'\n' ohms-current $'\e[2J' 1
+check 1 '0\.002553'$'\n''\? '"'x' is not a number"$'\n''1\.000000 0\.70710678'$'\n' \
+  "ixen: line 2: 'x' is not a number"$'\n' -t -b <(printf 'ohms-current 12 4k7\nohms-current x 1\nac-pp 2\n')
 check 1 '' 'ixen: [^'$'\n'']+'$'\n'
 
 # A full disk and a closed pipe: a message and a status that is not 0.
@@ -53,8 +55,10 @@ for arguments in --version --help "ohms-voltage 2 3"; do
   grep -q '^ixen: cannot write the output: ' "$scratch/err" ||
     fail "ixen $arguments >/dev/full: $(cat "$scratch/err")"
 done
-yes 'ohms-voltage 2 3' | head -200000 | "$ixen" -b 2>"$scratch/err" | head -1 >/dev/null
-status=${PIPESTATUS[2]}
+# An endless batch into a pipe closed after one line: it stops at the first failed write
+# (timeout's status 124 would say it went on reading).
+yes 'ohms-voltage 2 3' | timeout 60 "$ixen" -b 2>"$scratch/err" | head -1 >/dev/null
+status=${PIPESTATUS[1]}
 ((status == 1)) || fail "batch into a closed pipe: status $status"
 grep -q '^ixen: cannot write the output: ' "$scratch/err" ||
   fail "batch into a closed pipe: $(cat "$scratch/err")"

@@ -259,15 +259,19 @@ TEST(ReadEntry, AUnitOfAnotherQuantityIsRefusedAndNamed) {
   }
 }
 
-TEST(ReadEntry, TypedIsTheNumberWithTheWordsOfItsPrefixAndUnit) {
+TEST(ReadEntry, TypedIsTheNumberWithTheWordsOfItsPrefixAndUnitOrUpToTheOneRefused) {
   struct Case {
     std::string entry;
     std::string typed;
   };
-  const Case cases[] = {
-      {"  2 mV  more", "2 mV"}, {"4.7 k V", "4.7 k V"}, {"12   volts", "12   volts"},
-      {"2kV\r\n", "2kV"},       {"  \r\n", ""},
-  };
+  const Case cases[] = {{"  2 mV  more", "2 mV"},
+                        {"4.7 k V", "4.7 k V"},
+                        {"12   volts", "12   volts"},
+                        {"2kV\r\n", "2kV"},
+                        {"  \r\n", ""},
+                        // A second prefix is refused with the words up to it.
+                        {"4.7k k", "4.7k k"},
+                        {"4.7 k kilo ohms", "4.7 k kilo"}};
   for (const Case& c : cases)
     EXPECT_EQ(ReadEntry(c.entry, Current).typed, c.typed) << c.entry;
 }

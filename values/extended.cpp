@@ -3,6 +3,7 @@
 // <cstdint> first: mpfr.h declares its uintmax_t functions only when it is there.
 #include <cstdint>
 #include <ostream>
+#include <unordered_map>
 
 #include <mpfr.h>
 
@@ -153,35 +154,42 @@ int PowerOfTenInto(mpfr_ptr out, int n, mpfr_rnd_t rounding) {
   return mpfr_pow_si(out, ten.get(), n, rounding);
 }
 
-// The powers of ten the reader and the formatter meet most, 10^-kCachedPower to
-// 10^kCachedPower, each computed once under the thread's rounding and computed anew after the
-// rounding changes: the extended value nearest 10^n, and 10^n rounded to 64 bits with an
-// unbounded exponent, kept as significand and exponent since it may lie beyond the range.
-constexpr int kCachedPower = 400;
-constexpr std::size_t kCacheSize = 2 * kCachedPower + 1;
+// The powers of ten of the reader and the formatter, each computed once under the thread's
+// rounding and computed anew after the rounding changes: the extended value nearest 10^n, and
+// 10^n rounded to 64 bits with an unbounded exponent, kept as significand and exponent since
+// it may lie beyond the range. 10^-kNearPower to 10^kNearPower, which most values meet, are
+// kept in a table; the others, which values near the ends of the range meet (up to about
+// 10^5000), as they are met.
+constexpr int kNearPower = 400;
+constexpr std::size_t kNearCount = 2 * kNearPower + 1;
 
 struct WidePower {
   std::uint64_t significand = 0;
   mpfr_exp_t exponent = 0;
 };
 
-// 10^-kCachedPower to 10^kCachedPower of one kind, each computed when first asked for.
+// 10^n of one kind, each computed when first asked for.
 template <typename Power, Power (*Compute)(int)>
 class KeptPowers {
  public:
   Power Of(int n) {
-    if (n < -kCachedPower || n > kCachedPower) return Compute(n);
-    const auto i = static_cast<std::size_t>(n + kCachedPower);
+    if (n < -kNearPower || n > kNearPower) {
+      const auto [far, added] = far_.try_emplace(n);
+      if (added) far->second = Compute(n);
+      return far->second;
+    }
+    const auto i = static_cast<std::size_t>(n + kNearPower);
     if (!known_[i]) {
-      powers_[i] = Compute(n);
+      near_[i] = Compute(n);
       known_[i] = true;
     }
-    return powers_[i];
+    return near_[i];
   }
 
  private:
-  bool known_[kCacheSize] = {};
-  Power powers_[kCacheSize] = {};
+  bool known_[kNearCount] = {};
+  Power near_[kNearCount] = {};
+  std::unordered_map<int, Power> far_;
 };
 
 Extended ComputedPowerOfTen(int n) {

@@ -93,17 +93,25 @@ TEST(Extended, RoundsEachOperationOnceToNearestEven) {
   EXPECT_TRUE((kExtendedInfinity - kExtendedInfinity).IsNaN());
 }
 
-// The powers of ten are kept from one call to the next; a change of rounding gives new ones.
-// 10^-1 is inexact, so each rounding has its own, and ten times it lands on either side of 1.
+// The powers of ten are kept from one call to the next, near 1 and far from it alike; a change
+// of rounding gives new ones. 10^-1 and 10^-4600 are inexact, so each rounding has its own; ten
+// times 10^-1 lands on either side of 1, and so does 10^-4600 times the extended value just
+// below 10^4600.
 TEST(Extended, KeptPowersOfTenFollowTheRounding) {
+  const Extended below = Extended::FromBits({0x7BAF, 0xE9D12BDA62535426});
   for (int pass = 0; pass < 2; ++pass) {
     SCOPED_TRACE(pass == 0 ? "first use" : "kept powers");
     SetRounding(Rounding::NearestEven);
     ExpectBits(Extended::PowerOfTen(-1), {0x3FFB, 0xCCCCCCCCCCCCCCCD});
     EXPECT_EQ(ScaledToWhole(10, -1), 1U);
+    ExpectBits(Extended::PowerOfTen(-4600), {0x044E, 0x8C24CC4E867EB52A});
+    ExpectBits(Extended::PowerOfTen(4600), below.ToBits());
+    EXPECT_EQ(ScaledToWhole(below, -4600), 1U);
     SetRounding(Rounding::TowardZero);
     ExpectBits(Extended::PowerOfTen(-1), {0x3FFB, 0xCCCCCCCCCCCCCCCC});
     EXPECT_EQ(ScaledToWhole(10, -1), 0U);
+    ExpectBits(Extended::PowerOfTen(-4600), {0x044E, 0x8C24CC4E867EB529});
+    EXPECT_EQ(ScaledToWhole(below, -4600), 0U);
   }
   SetRounding(Rounding::NearestEven);
 }
