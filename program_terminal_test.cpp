@@ -84,14 +84,15 @@ class Session {
     return false;
   }
   // The terminal takes a new size, as a user's resize gives it; the kernel sends SIGWINCH.
-  // What comes after it is read onto a screen of that size.
+  // What comes after it is read onto a screen of that size, which is made first: the program
+  // may answer the resize before this reads again.
   void Resize(int width, int height) {
+    NewScreen(width, height);
     const winsize size{.ws_row = static_cast<unsigned short>(height),
                        .ws_col = static_cast<unsigned short>(width),
                        .ws_xpixel = 0,
                        .ws_ypixel = 0};
     ASSERT_EQ(ioctl(pty_.Master(), TIOCSWINSZ, &size), 0);
-    NewScreen(width, height);
   }
   // What comes from now on is read onto a new screen, and counts as output from now.
   void NewScreen(int width, int height) {
