@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/command_line.h"
 #include "app/program.h"
+#include "command_line/command_line.h"
 #include "platform/text_streams.h"
 #include "terminal/terminal_machine.h"
 

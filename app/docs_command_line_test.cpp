@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/commands.h"
 #include "app/doc_sections_test.h"
-#include "app/usage.h"
+#include "command_line/usage.h"
+#include "commands/commands.h"
 #include "framework/tilde_text.h"
 #include "values/units.h"
 

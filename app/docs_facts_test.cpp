@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
 #include "app/docs_text_test.h"
 #include "app/program.h"
-#include "app/usage.h"
+#include "command_line/command_line.h"
+#include "command_line/usage.h"
 #include "console/console.h"
 #include "platform/text_streams_test.h"
 #include "tests/support/memory_machine.h"

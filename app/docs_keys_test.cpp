@@ -8,9 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/commands.h"
 #include "app/doc_sections_test.h"
-#include "app/usage.h"
+#include "app/menu_tree.h"
+#include "command_line/usage.h"
+#include "commands/commands.h"
 #include "framework/tilde_text.h"
 
 // The keys of the status line and the Alt letters of the menu titles, as the manual, IXEN.DOC,

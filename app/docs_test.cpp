@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/commands.h"
 #include "app/doc_sections_test.h"
 #include "app/docs_text_test.h"
+#include "app/menu_tree.h"
 #include "app/program_fixture.h"
-#include "app/usage.h"
+#include "command_line/usage.h"
+#include "commands/commands.h"
 #include "framework/tilde_text.h"
 
 // The manual page, IXEN.DOC, the README and --help checked against the program as it runs: its menu

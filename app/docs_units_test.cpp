@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/docs_text_test.h"
-#include "app/usage.h"
+#include "command_line/usage.h"
 #include "values/units.h"
 
 // The prefixes and units that the manual and IXEN.DOC list, checked against the one units

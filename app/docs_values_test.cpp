@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/commands.h"
 #include "app/docs_text_test.h"
+#include "commands/commands.h"
 #include "values/entry_reader.h"
 #include "values/fixed_format.h"
 

@@ -1,6 +1,7 @@
 #include "app/formula_app.h"
 
-#include "app/commands.h"
+#include "app/menu_tree.h"
+#include "commands/commands.h"
 
 namespace ixen {
 

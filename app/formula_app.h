@@ -5,7 +5,7 @@
 namespace ixen {
 
 // The application: the framework's, plus the program's menu bar, status line and the
-// dispatch of its commands to pages, calculators and the clear action (app/commands.cpp).
+// dispatch of its commands to pages, calculators and the clear action (commands/commands.cpp).
 class FormulaApp final : public Application {
  public:
   explicit FormulaApp(Machine& machine);

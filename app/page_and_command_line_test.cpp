@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
-#include "app/commands.h"
 #include "app/program_fixture.h"
 #include "calculators/calculator_page.h"
+#include "command_line/command_line.h"
+#include "commands/commands.h"
 #include "platform/text_streams_test.h"
 
 namespace ixen {

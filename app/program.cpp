@@ -11,6 +11,15 @@
 
 namespace ixen {
 
+std::optional<ProgramOptions> FullScreenOptions(std::span<const std::string_view> arguments) {
+  ProgramOptions options;
+  for (const std::string_view argument : arguments) {
+    if (argument != "-e" && argument != "--engineering") return std::nullopt;
+    options.engineering = true;
+  }
+  return options;
+}
+
 int RunProgram(Machine& machine, ProgramOptions options) {
   // In a window too small for the screen, nothing starts until it is large enough; F1, the
   // exit key, ends the wait.

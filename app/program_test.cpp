@@ -89,5 +89,19 @@ TEST(Program, F1OrTheEndOfInputEndsTheWaitForALargerWindow) {
   }
 }
 
+// Without arguments, or with -e alone, Ixen is the full-screen calculator.
+TEST(Program, LeavesTheFullScreenCalculatorToNoArgumentsOrEngineeringAlone) {
+  using Arguments = std::vector<std::string_view>;
+  EXPECT_EQ(FullScreenOptions(Arguments{}).value().engineering, false);
+  EXPECT_EQ(FullScreenOptions(Arguments{"-e"}).value().engineering, true);
+  EXPECT_EQ(FullScreenOptions(Arguments{"--engineering"}).value().engineering, true);
+  for (const Arguments& arguments :
+       {Arguments{"-t"}, Arguments{"-e", "-t"}, Arguments{"-et"}, Arguments{"-e", "--help"},
+        Arguments{"--engineering=yes"}, Arguments{"-e", "ac-rms", "1"}}) {
+    EXPECT_FALSE(FullScreenOptions(arguments).has_value())
+        << "arguments: " << ::testing::PrintToString(arguments);
+  }
+}
+
 }  // namespace
 }  // namespace ixen

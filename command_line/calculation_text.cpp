@@ -1,7 +1,7 @@
-#include "app/calculation_text.h"
+#include "command_line/calculation_text.h"
 
-#include "app/commands.h"
-#include "app/visible_text.h"
+#include "command_line/visible_text.h"
+#include "commands/commands.h"
 #include "values/checked_math.h"
 #include "values/entry_messages.h"
 #include "values/entry_reader.h"

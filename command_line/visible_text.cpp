@@ -1,4 +1,4 @@
-#include "app/visible_text.h"
+#include "command_line/visible_text.h"
 
 #include <algorithm>
 #include <array>

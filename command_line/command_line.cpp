@@ -1,13 +1,13 @@
-#include "app/command_line.h"
+#include "command_line/command_line.h"
 
 #include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "app/calculation_text.h"
-#include "app/usage.h"
-#include "app/visible_text.h"
+#include "command_line/calculation_text.h"
+#include "command_line/usage.h"
+#include "command_line/visible_text.h"
 #include "values/entry_reader.h"
 
 namespace ixen {
@@ -221,15 +221,6 @@ class CommandLineRun {
 };
 
 }  // namespace
-
-std::optional<ProgramOptions> FullScreenOptions(std::span<const std::string_view> arguments) {
-  ProgramOptions options;
-  for (const std::string_view argument : arguments) {
-    if (argument != "-e" && argument != "--engineering") return std::nullopt;
-    options.engineering = true;
-  }
-  return options;
-}
 
 int RunCommandLine(std::span<const std::string_view> arguments, CommandLineStreams& streams) {
   Options options;

@@ -1,4 +1,4 @@
-#include "app/command_line.h"
+#include "command_line/command_line.h"
 
 #include <gtest/gtest.h>
 
@@ -108,19 +108,6 @@ TEST(CommandLineTest, AnswersHelpAndVersionAndRefusesWhatItDoesNotKnow) {
        "ixen: ac-rms asks for 1 value, a voltage in volts; more given\n" + kWrongUse,
        2},
   });
-}
-
-// Without arguments, or with -e alone, Ixen is the full-screen calculator.
-TEST(CommandLineTest, LeavesTheFullScreenCalculatorToNoArgumentsOrEngineeringAlone) {
-  using Arguments = std::vector<std::string_view>;
-  EXPECT_EQ(FullScreenOptions(Arguments{}).value().engineering, false);
-  EXPECT_EQ(FullScreenOptions(Arguments{"-e"}).value().engineering, true);
-  EXPECT_EQ(FullScreenOptions(Arguments{"--engineering"}).value().engineering, true);
-  for (const Arguments& arguments :
-       {Arguments{"-t"}, Arguments{"-e", "-t"}, Arguments{"-et"}, Arguments{"-e", "--help"},
-        Arguments{"--engineering=yes"}, Arguments{"-e", "ac-rms", "1"}}) {
-    EXPECT_FALSE(FullScreenOptions(arguments).has_value()) << Described(arguments);
-  }
 }
 
 TEST(CommandLineTest, WritesTheResultLinesAsThePageDoes) {
@@ -560,7 +547,10 @@ TEST(CommandLineTest, NamesTheKindAndTheQuantityAsked) {
        "",
        "ixen: 'UH\\033[2J' is not a unit: write 10u or 10 uH\n",
        1},
-      {{"resonance", "4\xE6" "7", "UH", "1n"},
+      {{"resonance",
+        "4\xE6"
+        "7",
+        "UH", "1n"},
        "",
        "ixen: 'UH' is not a unit: write 4\\3467 or 4\\3467 H\n",
        1},

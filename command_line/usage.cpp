@@ -1,10 +1,10 @@
-#include "app/usage.h"
+#include "command_line/usage.h"
 
 #include <algorithm>
 #include <set>
 
-#include "app/commands.h"
-#include "framework/tilde_text.h"
+#include "commands/commands.h"
+#include "platform/tilde_marks.h"
 #include "screen/version.h"
 #include "values/entry_messages.h"
 #include "values/fixed_format.h"
@@ -172,16 +172,16 @@ std::string CalculationTable() {
 // information".
 std::string KeyTable() {
   std::string text;
-  const StatusDef status = BuildStatusDef();
-  for (std::size_t i = 0; i < status.items.size(); ++i) {
+  const std::span<const StatusItemRow> items = StatusItems();
+  for (std::size_t i = 0; i < items.size(); ++i) {
     const bool left = i % 2 == 0;
     const std::size_t start = text.size();
     text += left ? "  " : "";
-    text += KeyName(status.items[i].key);
+    text += KeyName(items[i].key);
     PadTo(text, start, left ? kLeftKeyColumn : kRightKeyColumn);
-    text += KeyMeaning(status.items[i].key);
+    text += KeyMeaning(items[i].key);
     if (left) PadTo(text, start, kLeftKeyColumn + kMeaningColumn);
-    if (!left || i + 1 == status.items.size()) text += '\n';
+    if (!left || i + 1 == items.size()) text += '\n';
   }
   return text;
 }

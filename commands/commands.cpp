@@ -1,4 +1,4 @@
-#include "app/commands.h"
+#include "commands/commands.h"
 
 #include <array>
 
@@ -9,23 +9,23 @@
 namespace ixen {
 namespace {
 
-// The program's commands; cmQuit (1) and cmMenu (3) are the framework's own.
-constexpr Command cmProgramInfo = 201;
-constexpr Command cmAuthorInfo = 202;
-constexpr Command cmOhmsLawHelp = 211;
-constexpr Command cmVoltageFromIR = 212;
-constexpr Command cmCurrentFromVR = 213;
-constexpr Command cmResistanceFromVI = 214;
-constexpr Command cmPowerLawHelp = 221;
-constexpr Command cmWattageFromVI = 222;
-constexpr Command cmVoltageFromPI = 223;
-constexpr Command cmCurrentFromPV = 224;
-constexpr Command cmFromPeakToPeak = 231;
-constexpr Command cmFromRms = 232;
-constexpr Command cmFromPeak = 233;
-constexpr Command cmResonanceHelp = 241;
-constexpr Command cmResonanceFromLC = 242;
-constexpr Command cmClearOutput = 301;
+// The program's commands; kQuitCode and kMenuCode are the framework's own.
+constexpr CommandCode cmProgramInfo = 201;
+constexpr CommandCode cmAuthorInfo = 202;
+constexpr CommandCode cmOhmsLawHelp = 211;
+constexpr CommandCode cmVoltageFromIR = 212;
+constexpr CommandCode cmCurrentFromVR = 213;
+constexpr CommandCode cmResistanceFromVI = 214;
+constexpr CommandCode cmPowerLawHelp = 221;
+constexpr CommandCode cmWattageFromVI = 222;
+constexpr CommandCode cmVoltageFromPI = 223;
+constexpr CommandCode cmCurrentFromPV = 224;
+constexpr CommandCode cmFromPeakToPeak = 231;
+constexpr CommandCode cmFromRms = 232;
+constexpr CommandCode cmFromPeak = 233;
+constexpr CommandCode cmResonanceHelp = 241;
+constexpr CommandCode cmResonanceFromLC = 242;
+constexpr CommandCode cmClearOutput = 301;
 
 constexpr std::string_view kInformation = "Menu: ~I~nformation";
 constexpr std::string_view kControls = "~C~ontrols";
@@ -38,7 +38,7 @@ constexpr auto kCommands = std::to_array<CommandRow>({
     {cmProgramInfo, kInformation, "~I~xen Info", ShowProgramInfo},
     {cmAuthorInfo, kInformation, "~A~rd Vrel", ShowAuthorInfo},
     {cmClearOutput, kControls, "~C~lear Screen", ClearOutput},
-    {cmQuit, kControls, "~Q~uit/Exit", nullptr},
+    {kQuitCode, kControls, "~Q~uit/Exit", nullptr},
     {cmOhmsLawHelp, kOhmsLaw, "~O~hms Law Help", ShowOhmsLawHelp},
     {cmVoltageFromIR, kOhmsLaw, "Find ~V~oltage", nullptr, &kVoltageFromIR, "ohms-voltage"},
     {cmCurrentFromVR, kOhmsLaw, "Find ~C~urrent", nullptr, &kCurrentFromVR, "ohms-current"},
@@ -57,42 +57,17 @@ constexpr auto kCommands = std::to_array<CommandRow>({
      "resonance"},
 });
 
-// One item of the status line: its key, the label shown after the key's name, its command and
-// what it does, as --help and the docs say it.
-struct StatusItemRow {
-  KeyCode key;
-  std::string_view label;
-  Command command;
-  std::string_view does;
-};
-
 // The status line, in order: each item shows its key's name, then its label.
 constexpr auto kStatusLine = std::to_array<StatusItemRow>({
-    {kKeyF1, "Exit", cmQuit, "quit"},
+    {kKeyF1, "Exit", kQuitCode, "quit"},
     {kKeyF2, "Info", cmProgramInfo, "program information"},
     {kKeyF3, "Ard", cmAuthorInfo, "about the author"},
     {kKeyF4, "Ohms", cmOhmsLawHelp, "Ohm's law explained"},
     {kKeyF5, "Power", cmPowerLawHelp, "the power law explained"},
     {kKeyF6, "Resonance", cmResonanceHelp, "resonance explained"},
-    {kKeyF10, "Menu", cmMenu, "activate the menu bar"},
+    {kKeyF10, "Menu", kMenuCode, "activate the menu bar"},
     {kKeyEsc, "Clear", cmClearOutput, "clear the output area"},
 });
-
-// The key of the status item that gives the command, or 0.
-KeyCode StatusKeyOf(Command command) {
-  for (const StatusItemRow& row : kStatusLine) {
-    if (row.command == command) return row.key;
-  }
-  return 0;
-}
-
-Menu& SubmenuTitled(Menu& bar, std::string_view title) {
-  for (MenuItem& item : bar.items) {
-    if (item.text == title) return *item.submenu;
-  }
-  bar.items.push_back({.text = std::string(title), .submenu = std::make_unique<Menu>()});
-  return *bar.items.back().submenu;
-}
 
 }  // namespace
 
@@ -100,14 +75,8 @@ std::span<const CommandRow> Commands() {
   return kCommands;
 }
 
-Menu BuildMenuTree() {
-  Menu bar;
-  for (const CommandRow& row : kCommands) {
-    SubmenuTitled(bar, row.submenu)
-        .items.push_back(
-            {.text = std::string(row.entry), .key = StatusKeyOf(row.code), .command = row.code});
-  }
-  return bar;
+std::span<const StatusItemRow> StatusItems() {
+  return kStatusLine;
 }
 
 std::string_view KeyMeaning(KeyCode key) {
@@ -132,14 +101,6 @@ bool RunCommand(const CommandRow& row) {
   if (row.action == nullptr) return false;
   row.action();
   return true;
-}
-
-StatusDef BuildStatusDef() {
-  StatusDef def;
-  for (const StatusItemRow& row : kStatusLine) {
-    def.items.push_back({.key = row.key, .label = std::string(row.label), .command = row.command});
-  }
-  return def;
 }
 
 }  // namespace ixen
