@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
-#include <utility>
 
 #include "vt/key_strings.h"
 #include "vt/xterm_capabilities.h"
@@ -90,10 +89,9 @@ InputEvent BrowserMachine::ReadInput() {
   for (;;) {
     Show();
     if (const auto event = parser_.Next()) return *event;
-    if (std::exchange(readSinceWait_, false)) quietSince_ = std::chrono::steady_clock::now();
-    HostWaitForInput(MillisecondsLeft());
+    HostWaitForInput(quiet_.StartWait(parser_));
     if (HostResized() != 0) FollowSize(HostSize());
-    if (!TakeInput()) parser_.Quiet(Idle());
+    if (!TakeInput()) quiet_.NothingRead(parser_);
   }
 }
 
@@ -101,22 +99,8 @@ bool BrowserMachine::TakeInput() {
   std::array<char, 4096> bytes{};
   const int count = HostTakeInput(bytes.data(), static_cast<int>(bytes.size()));
   if (count <= 0) return false;
-  // The quiet before these bytes counts; none after them yet.
-  parser_.Quiet(Idle());
-  readSinceWait_ = true;
-  parser_.Feed(std::string_view(bytes.data(), static_cast<std::size_t>(count)));
+  quiet_.Feed(parser_, std::string_view(bytes.data(), static_cast<std::size_t>(count)));
   return true;
-}
-
-std::chrono::milliseconds BrowserMachine::Idle() const {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                               quietSince_);
-}
-
-int BrowserMachine::MillisecondsLeft() const {
-  const auto deadline = parser_.Deadline();
-  if (!deadline) return -1;
-  return static_cast<int>(std::max(*deadline - Idle(), std::chrono::milliseconds(0)).count());
 }
 
 void BrowserMachine::FollowSize(TerminalSize size) {

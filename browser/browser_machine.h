@@ -1,10 +1,10 @@
 #pragma once
 
-#include <chrono>
 #include <memory>
 
 #include "platform/machine.h"
 #include "vt/input_parser.h"
+#include "vt/input_quiet.h"
 #include "vt/terminal_size.h"
 #include "vt/terminal_writer.h"
 
@@ -38,15 +38,12 @@ class BrowserMachine : public Machine {
   void Show();
   // Feeds the parser what the page's terminal sent since the last call; false when nothing.
   bool TakeInput();
-  std::chrono::milliseconds Idle() const;
-  int MillisecondsLeft() const;
   // The screen takes the terminal's new size, or, below 80x25, the notice shows instead.
   void FollowSize(TerminalSize size);
 
   InputParser parser_;
   TerminalWriter writer_;
-  std::chrono::steady_clock::time_point quietSince_;
-  bool readSinceWait_ = false;
+  InputQuiet quiet_;
   bool changed_ = true;
   bool tooSmall_ = false;
 };

@@ -6,7 +6,6 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -226,27 +225,15 @@ InputEvent TerminalMachine::ReadInput() {
       if (HandleSignals()) return {};
       continue;
     }
-    if (std::exchange(readSinceWait_, false)) quietSince_ = std::chrono::steady_clock::now();
-    const Wake wake = WaitForInput(signals_.NoticeFd(), MillisecondsLeft());
+    const Wake wake = WaitForInput(signals_.NoticeFd(), quiet_.StartWait(parser_));
     if (wake == Wake::Signal) {
       if (HandleSignals()) return {};
     } else if (wake == Wake::Input) {
       ReadMore();
     } else {
-      parser_.Quiet(Idle());
+      quiet_.NothingRead(parser_);
     }
   }
-}
-
-std::chrono::milliseconds TerminalMachine::Idle() const {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                               quietSince_);
-}
-
-int TerminalMachine::MillisecondsLeft() const {
-  const auto deadline = parser_.Deadline();
-  if (!deadline) return -1;
-  return static_cast<int>(std::max(*deadline - Idle(), std::chrono::milliseconds(0)).count());
 }
 
 bool TerminalMachine::IsSuspendKey(const InputEvent& event) const {
@@ -297,11 +284,7 @@ void TerminalMachine::ReadMore() {
   for (;;) {
     const ssize_t count = read(STDIN_FILENO, bytes.data(), bytes.size());
     if (count > 0) {
-      // The quiet before these bytes counts, however late the wait for them woke; bytes that
-      // were already there when the wait began came with the last ones.
-      parser_.Quiet(Idle());
-      readSinceWait_ = true;
-      parser_.Feed(std::string_view(bytes.data(), static_cast<std::size_t>(count)));
+      quiet_.Feed(parser_, std::string_view(bytes.data(), static_cast<std::size_t>(count)));
       return;
     }
     if (count == 0) throw InputClosed("the terminal's input has ended");

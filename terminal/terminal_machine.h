@@ -1,12 +1,12 @@
 #pragma once
 
-#include <chrono>
 #include <memory>
 
 #include "platform/machine.h"
 #include "terminal/signals.h"
 #include "vt/cell_style.h"
 #include "vt/input_parser.h"
+#include "vt/input_quiet.h"
 #include "vt/terminal_writer.h"
 #include "vt/window_resize.h"
 
@@ -51,11 +51,6 @@ class TerminalMachine : public Machine {
   void Show();
   // Feeds the parser what the terminal sends next; throws InputClosed at its end.
   void ReadMore();
-  // How long the input has been quiet, as far as the program can tell: since it began to wait
-  // after its last read, so that the time it spent on what it read counts as no pause. And how
-  // long the parser may still wait for the rest of what it holds (-1: however long it takes).
-  std::chrono::milliseconds Idle() const;
-  int MillisecondsLeft() const;
   // Acts on the signals that came while the program waited: suspend, continue, resize;
   // whether the screen took a new size.
   bool HandleSignals();
@@ -73,8 +68,7 @@ class TerminalMachine : public Machine {
   // any other; 0 when the terminal's modes give none.
   KeyCode suspendKey_;
   InputParser parser_;
-  std::chrono::steady_clock::time_point quietSince_;
-  bool readSinceWait_ = false;
+  InputQuiet quiet_;
   ColourDepth depth_;
   VideoMode mode_;
   bool linuxConsole_;

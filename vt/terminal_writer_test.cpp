@@ -8,43 +8,19 @@
 
 #include "tests/support/vt_screen.h"
 #include "vt/cp437.h"
+#include "vt/xterm_capabilities.h"
 
 namespace ixen {
 namespace {
 
-// The strings of an xterm-like terminal with 16 colours, background colour erase and
-// deferred wrap, in terminfo's notation.
+// xterm-256color's built-in strings (16 colours, background colour erase, deferred wrap), with
+// the plain strings for the alternate screen and the shown cursor that the cases below expect.
 TerminalCapabilities Xterm() {
-  return {
-      .cursorAddress = "\033[%i%p1%d;%p2%dH",
-      .columnAddress = "\033[%i%p1%dG",
-      .rowAddress = "\033[%i%p1%dd",
-      .cursorRight = "\033[%p1%dC",
-      .clearScreen = "\033[H\033[2J",
-      .eraseChars = "\033[%p1%dX",
-      .eraseLine = "\033[K",
-      .setForeground = "\033[%?%p1%{8}%<%t3%p1%d%e%p1%{16}%<%t9%p1%{8}%-%d%e38;5;%p1%d%;m",
-      .setBackground = "\033[%?%p1%{8}%<%t4%p1%d%e%p1%{16}%<%t10%p1%{8}%-%d%e48;5;%p1%d%;m",
-      .resetAttributes = "\033(B\033[m",
-      .bold = "\033[1m",
-      .reverse = "\033[7m",
-      .enterScreen = "\033[?1049h",
-      .leaveScreen = "\033[?1049l",
-      .hideCursor = "\033[?25l",
-      .showCursor = "\033[?25h",
-      .enableLineDrawing = "",
-      .enterLineDrawing = "\033(0",
-      .leaveLineDrawing = "\033(B",
-      .lineDrawingChars = "``aaffggjjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~",
-      .marginsOff = "\033[?7l",
-      .marginsOn = "\033[?7h",
-      .pasteOn = "\033[?2004h",
-      .pasteOff = "\033[?2004l",
-      .autoMargins = true,
-      .deferredWrap = true,
-      .backColourErase = true,
-      .xtermModes = true,
-  };
+  TerminalCapabilities capabilities = XtermCapabilities();
+  capabilities.enterScreen = "\033[?1049h";
+  capabilities.leaveScreen = "\033[?1049l";
+  capabilities.showCursor = "\033[?25h";
+  return capabilities;
 }
 
 using Adjust = void (*)(TerminalCapabilities&);
