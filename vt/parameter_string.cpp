@@ -195,21 +195,21 @@ class ParameterRun {
 
   // %[[:]flags][width[.precision]][doxX]: a number popped and written as printf writes it.
   bool Printed(char conversion = '\0') {
-    std::string spec = "%";
+    std::string format = "%";
     if (conversion == '\0') {
       if (Peek() == ':') Take();
       while (Peek() == '-' || Peek() == '+' || Peek() == '#' || Peek() == ' ')
-        spec += Take();
+        format += Take();
       while (IsDigit(Peek()) || Peek() == '.')
-        spec += Take();
+        format += Take();
       conversion = text_.empty() ? '\0' : Take();
       if (conversion != 'd' && conversion != 'o' && conversion != 'x' && conversion != 'X') {
         return false;
       }
     }
-    spec += conversion;
+    format += conversion;
     std::array<char, 64> buffer{};
-    const int length = std::snprintf(buffer.data(), buffer.size(), spec.c_str(), Pop());
+    const int length = std::snprintf(buffer.data(), buffer.size(), format.c_str(), Pop());
     if (length < 0 || static_cast<std::size_t>(length) >= buffer.size()) return false;
     out_.append(buffer.data(), static_cast<std::size_t>(length));
     return true;
