@@ -51,6 +51,12 @@ configure_once = @if [ ! -f $(1)/CMakeCache.txt ] || { [ $(TESTS) = ON ] && \
   cmake -S . -B $(1) $(GENERATOR) -DIXEN_TESTS=$(TESTS) $(2); \
 fi
 
+# $(call run_tests,DIR): runs the tests of build folder DIR; ctest's summary names the skipped
+# tests, and their reasons follow it.
+run_tests = @status=0; ctest --test-dir $(1) --output-on-failure -j $(JOBS) \
+    --output-junit $(abspath $(1))/Testing/report.xml || status=$$?; \
+  bash tools/skip_reasons.sh $(1)/Testing/report.xml; exit $$status
+
 configure: packages
 	$(call configure_once,$(BUILD))
 
@@ -58,11 +64,8 @@ run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target ixen
 	./$(BUILD)/ixen
 
-# ctest's summary names the skipped tests; their reasons follow it.
 test: all
-	@status=0; ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) \
-	  --output-junit $(abspath $(BUILD))/Testing/report.xml || status=$$?; \
-	  bash tools/skip_reasons.sh $(BUILD)/Testing/report.xml; exit $$status
+	$(call run_tests,$(BUILD))
 
 # The same tests on another Debian architecture, ARCH=arm64, armhf, i386 or ppc64el: a cross
 # build with cmake/$(ARCH).cmake in $(CROSS_BUILD)/, whose programs run under qemu-user; then
@@ -70,9 +73,7 @@ test: all
 test-cross: packages
 	$(call configure_once,$(CROSS_BUILD),-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/$(ARCH).cmake)
 	cmake --build $(CROSS_BUILD) -j $(JOBS)
-	@status=0; ctest --test-dir $(CROSS_BUILD) --output-on-failure -j $(JOBS) \
-	  --output-junit $(abspath $(CROSS_BUILD))/Testing/report.xml || status=$$?; \
-	  bash tools/skip_reasons.sh $(CROSS_BUILD)/Testing/report.xml; exit $$status
+	$(call run_tests,$(CROSS_BUILD))
 	cmake --build $(CROSS_BUILD) --target package
 
 # Ixen's speed, output and memory beside a minimal curses program's; writes bench/RESULTS.md.
@@ -83,9 +84,7 @@ bench: all
 sanitize: packages
 	$(call configure_once,$(SANITIZE_BUILD),-DIXEN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	@status=0; ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) \
-	  --output-junit $(abspath $(SANITIZE_BUILD))/Testing/report.xml || status=$$?; \
-	  bash tools/skip_reasons.sh $(SANITIZE_BUILD)/Testing/report.xml; exit $$status
+	$(call run_tests,$(SANITIZE_BUILD))
 
 # The Release build a user may choose (-O3), the tests built but not run; and the sanitizer
 # build without the tests, configured.
