@@ -105,8 +105,7 @@ web: packages
 	bash tools/build_web.sh $(WEB_BUILD)
 
 # The page in headless Chromium against the native program, which is built too.
-test-web: packages
-	$(call configure_once,$(BUILD))
+test-web: configure
 	cmake --build $(BUILD) -j $(JOBS) --target ixen vt_first_screen
 	bash tools/build_web.sh $(WEB_BUILD)
 	cd browser && IXEN_SITE=$(abspath $(WEB_BUILD))/site IXEN_NATIVE=$(abspath $(BUILD))/ixen \
