@@ -8,7 +8,7 @@
 const fs = require('node:fs');
 const path = require('node:path');
 const zlib = require('node:zlib');
-const { LaunchChromium, StartServer, WaitForText } = require('./harness.js');
+const { Alt, LaunchChromium, StartServer, WaitForText } = require('./harness.js');
 
 const kSite = path.resolve(process.argv[2] ?? 'build-web/site');
 const kRuns = Number(process.argv[3] ?? 15);
@@ -87,16 +87,11 @@ async function KeyTimes(browser, url) {
   await page.goto(`${url}index.html#80x25`);
   await WaitForText(page, 'F10 Menu');
   const menu = [];
-  const alt = async (letter) => {
-    await page.keyboard.down('Alt');
-    await page.keyboard.press(letter);
-    await page.keyboard.up('Alt');
-  };
   for (let i = 0; i < kRuns; ++i) {
-    menu.push(await KeyToScreen(page, () => alt('o'), 'Find Voltage', true));
+    menu.push(await KeyToScreen(page, () => Alt(page, 'o'), 'Find Voltage', true));
     await KeyToScreen(page, () => page.keyboard.press('Escape'), 'Find Voltage', false);
   }
-  await alt('o');
+  await Alt(page, 'o');
   await page.keyboard.press('v');
   await WaitForText(page, 'Input the current in amps:');
   const digit = [];

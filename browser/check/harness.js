@@ -124,13 +124,22 @@ async function WaitForText(page, text, milliseconds = 10000) {
   }
 }
 
-// Opens the page at 80x25 and waits for the start-up screen.
-async function OpenIxen(browser, url) {
+// Opens the page at 80x25 and waits for the start-up screen; `prepare`, when given, runs in
+// the page before the page's own scripts.
+async function OpenIxen(browser, url, prepare) {
   const page = await browser.newPage();
   page.on('pageerror', (error) => { throw error; });
+  if (prepare) await page.evaluateOnNewDocument(prepare);
   await page.goto(`${url}index.html#80x25`);
   await WaitForText(page, 'F10 Menu');
   return page;
 }
 
-module.exports = { StartServer, LaunchChromium, Cells, ScreenText, WaitForText, OpenIxen };
+// Alt+letter, as a keyboard gives it: Alt held down over the letter's press.
+async function Alt(page, letter) {
+  await page.keyboard.down('Alt');
+  await page.keyboard.press(letter);
+  await page.keyboard.up('Alt');
+}
+
+module.exports = { StartServer, LaunchChromium, Cells, ScreenText, WaitForText, OpenIxen, Alt };

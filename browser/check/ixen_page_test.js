@@ -13,7 +13,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { execFileSync, spawnSync } = require('node:child_process');
 const { after, before, test } = require('node:test');
-const { Cells, LaunchChromium, OpenIxen, ScreenText, StartServer, WaitForText } =
+const { Alt, Cells, LaunchChromium, OpenIxen, ScreenText, StartServer, WaitForText } =
   require('./harness.js');
 
 const kRoot = path.resolve(__dirname, '../..');
@@ -46,12 +46,6 @@ async function WithPage(body, open = OpenIxen) {
   } finally {
     await page.close();
   }
-}
-
-async function Alt(page, letter) {
-  await page.keyboard.down('Alt');
-  await page.keyboard.press(letter);
-  await page.keyboard.up('Alt');
 }
 
 // A cell's foreground shows only behind a character: a blank's is left out, since xterm.js
@@ -190,9 +184,8 @@ test('a window below 80x25 shows the notice until it is large enough', async () 
 
 // The AudioContext wrapped before the page's script runs: each oscillator's frequency at its
 // start, and when it started and stopped.
-async function OpenWithToneLog(b, address) {
-  const page = await b.newPage();
-  await page.evaluateOnNewDocument(() => {
+function OpenWithToneLog(b, address) {
+  return OpenIxen(b, address, () => {
     window.tones = [];
     const Real = window.AudioContext;
     window.AudioContext = class extends Real {
@@ -214,9 +207,6 @@ async function OpenWithToneLog(b, address) {
       }
     };
   });
-  await page.goto(`${address}index.html#80x25`);
-  await WaitForText(page, 'F10 Menu');
-  return page;
 }
 
 test('each cue plays its tones through Web Audio', async () => {
