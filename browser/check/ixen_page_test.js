@@ -338,16 +338,14 @@ test('1,000 random calculations typed through the page give the command line\'s 
       }
     })()));
     const shown = calculations.map((_, i) => shownShares[i % kPages][Math.floor(i / kPages)]);
-    {
-      calculations.forEach(([name, , values], i) => {
-        const what = `${name} ${values.join(' ')}`;
-        assert.equal(shown[i].length, wanted[i].length, what);
-        // A result too long for the output area is cut at its edge, column 75, as on the
-        // terminal: the digits it shows are the command line's first ones.
-        shown[i].forEach((row, n) => {
-          if (row.length < 75) assert.equal(Collapsed(row), wanted[i][n], what);
-          else assert.ok(wanted[i][n].startsWith(Collapsed(row)), `${what}: ${row}`);
-        });
+    calculations.forEach(([name, , values], i) => {
+      const what = `${name} ${values.join(' ')}`;
+      assert.equal(shown[i].length, wanted[i].length, what);
+      // A result too long for the output area is cut at its edge, column 75, as on the
+      // terminal: the digits it shows are the command line's first ones.
+      shown[i].forEach((row, n) => {
+        if (row.length < 75) assert.equal(Collapsed(row), wanted[i][n], what);
+        else assert.ok(wanted[i][n].startsWith(Collapsed(row)), `${what}: ${row}`);
       });
-    }
+    });
   });
