@@ -22,11 +22,15 @@ function IxenKey(event) {
   return event.ctrlKey && !event.altKey && /^[adfs]$/i.test(event.key);
 }
 
-// A size fixed in the address (index.html#100x30), else as many cells as fill the element.
-function WantedSize(element, cell) {
+// The size fixed in the address (index.html#100x30), or null when it fixes none.
+function FixedSize() {
   const fixed = /^#(\d+)x(\d+)$/.exec(location.hash);
-  if (fixed) return { cols: Number(fixed[1]), rows: Number(fixed[2]) };
-  return {
+  return fixed ? { cols: Number(fixed[1]), rows: Number(fixed[2]) } : null;
+}
+
+// The size fixed in the address, else as many cells as fill the element.
+function WantedSize(element, cell) {
+  return FixedSize() ?? {
     cols: Math.max(1, Math.floor(element.clientWidth / cell.width)),
     rows: Math.max(1, Math.floor(element.clientHeight / cell.height)),
   };
@@ -201,7 +205,7 @@ function Start() {
   Run();
   terminal.open(element);
   // A terminal of a fixed size takes only its own room, with the line on the keys under it.
-  if (/^#\d+x\d+$/.test(location.hash)) element.style.flex = '0 0 auto';
+  if (FixedSize()) element.style.flex = '0 0 auto';
   terminal.focus();
 }
 
