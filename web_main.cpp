@@ -3,7 +3,7 @@
 #include "app/program.h"
 #include "browser/browser_machine.h"
 
-EM_JS(void, HostEnded, (int status), { Module.ixenHost.ended(status); });
+EM_JS(void, HostEnded, (), { Module.ixenHost.ended(); });
 
 // The full-screen calculator in a web page; the page is told when it has ended.
 int main() {
@@ -12,6 +12,6 @@ int main() {
     const auto machine = ixen::BrowserMachine::Open();
     status = ixen::RunProgram(*machine);
   }
-  HostEnded(status);
+  HostEnded();
   return status;
 }
