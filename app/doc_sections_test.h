@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-// The manual page and IXEN.DOC read as the docs tests read them: by section, as lines, or as
-// one text with its runs of spaces squeezed. IXEN_DOC and IXEN_MAN are their paths, defined for
-// the app layer's tests.
+// The manual page, IXEN.DOC and the README read as the docs tests read them: by section, as
+// lines, or as one text with its runs of spaces squeezed; the README's tables by row. IXEN_DOC,
+// IXEN_MAN and IXEN_README are their paths, defined for the app layer's tests.
 namespace ixen {
 
 inline std::string Trim(std::string_view text) {
@@ -84,6 +84,24 @@ inline const Lines& ManSection(const std::string& heading) {
   static std::map<std::string, Lines> sections =
       Sections(ReadLines(IXEN_MAN), std::regex(R"(\.SH ([A-Z ]+))"));
   return sections[heading];
+}
+
+// A section of the README, by its ### heading ("Exit status").
+inline const Lines& ReadmeSection(const std::string& heading) {
+  static std::map<std::string, Lines> sections =
+      Sections(ReadLines(IXEN_README), std::regex(R"(### (.+))"));
+  return sections[heading];
+}
+
+// Every row of the README's tables, "| F1 | Quit |", as its cells, the heading rows among them;
+// the rules under the headings, "|---|---|", are left out.
+inline std::vector<std::vector<std::string>> ReadmeTableRows() {
+  std::vector<std::vector<std::string>> rows;
+  for (const std::string& line : ReadLines(IXEN_README)) {
+    if (line.starts_with("| ") && line.ends_with(" |"))
+      rows.push_back(Split(line.substr(2, line.size() - 4), " | "));
+  }
+  return rows;
 }
 
 // The bold text of a .B line, or the first argument of a .BR line, quotes taken off.

@@ -52,12 +52,7 @@ std::vector<Stated> StatusClauses(const std::string& text) {
 }
 
 std::vector<Stated> ReadmeStatuses() {
-  const Lines lines = ReadLines(IXEN_README);
-  auto line = std::ranges::find(lines, std::string("### Exit status"));
-  Lines section;
-  for (++line; line != lines.end() && !line->starts_with("###"); ++line)
-    section.push_back(*line);
-  return StatusClauses(Squeezed(section));
+  return StatusClauses(Squeezed(ReadmeSection("Exit status")));
 }
 
 // IXEN.DOC: each sentence "The exit status is 0 after ..., 1 when ...".

@@ -68,10 +68,9 @@ std::vector<KeyMeant> GuideKeyMeanings() {
 // The README's table of keys: "| F1 | Quit |".
 std::vector<KeyMeant> ReadmeKeyMeanings() {
   std::vector<KeyMeant> keys;
-  std::smatch match;
-  for (const std::string& line : ReadLines(IXEN_README)) {
-    if (std::regex_match(line, match, std::regex(R"(\| (F\d+|Esc) \| (.*) \|)")))
-      keys.push_back({match[1], match[2]});
+  for (const std::vector<std::string>& row : ReadmeTableRows()) {
+    if (row.size() == 2 && std::regex_match(row[0], std::regex(R"(F\d+|Esc)")))
+      keys.push_back({row[0], row[1]});
   }
   return keys;
 }

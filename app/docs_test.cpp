@@ -400,12 +400,8 @@ TEST(Docs, TheManualDescribesEachCalculatorNamingItsMenuWhereTwoShareATitle) {
 
 TEST(Docs, TheReadmeTableHasOneRowPerCalculator) {
   std::vector<std::string> rows;
-  for (const std::string& line : ReadLines(IXEN_README)) {
-    std::smatch match;
-    if (std::regex_match(line, match, std::regex(R"(\| ([^|]+) \| ([^|]+) \| [^|]+ \|)")) &&
-        match[1] != "Menu" && !line.starts_with("|---")) {
-      rows.push_back(match[1].str() + ": " + match[2].str());
-    }
+  for (const std::vector<std::string>& row : ReadmeTableRows()) {
+    if (row.size() == 3 && row[0] != "Menu") rows.push_back(row[0] + ": " + row[1]);
   }
   EXPECT_EQ(rows, CalculatorNames(true));
 }

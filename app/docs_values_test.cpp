@@ -129,10 +129,9 @@ std::vector<std::string> Equations() {
 // The README's table: "| Menu | Entry | V = I x R |", the formulas parted by ", ".
 std::vector<std::string> ReadmeEquations() {
   std::vector<std::string> equations;
-  for (const std::string& line : ReadLines(IXEN_README)) {
-    std::smatch match;
-    if (!std::regex_match(line, match, std::regex(R"(\| [^|]+ \| [^|]+ \| ([^|]+) \|)"))) continue;
-    for (const std::string& part : Split(match[1], ", ")) {
+  for (const std::vector<std::string>& row : ReadmeTableRows()) {
+    if (row.size() != 3) continue;
+    for (const std::string& part : Split(row[2], ", ")) {
       if (part.find(" = ") != std::string::npos) equations.push_back(part);
     }
   }
