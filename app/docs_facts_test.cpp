@@ -58,7 +58,7 @@ std::vector<Stated> ReadmeStatuses() {
 // IXEN.DOC: each sentence "The exit status is 0 after ..., 1 when ...".
 std::vector<Stated> GuideStatuses() {
   std::vector<Stated> stated;
-  const std::string text = Squeezed(ReadLines(IXEN_DOC));
+  const std::string text = GuideText();
   for (const std::smatch& m : Matches(text, R"(The exit status is (.*?)\.(?: |$))")) {
     for (const Stated& clause : StatusClauses(m[1]))
       stated.push_back(clause);
@@ -139,16 +139,16 @@ TEST(DocsFacts, EachFileGivesTheExitStatusesThatTheProgramReturns) {
     EXPECT_GE(stated.size(), 4u) << where << " states fewer exit statuses than there are";
     ExpectStatuses(stated, where);
   }
-  const std::string guide = Squeezed(ReadLines(IXEN_DOC));
-  const std::string manual = ManText(ReadLines(IXEN_MAN));
+  const std::string guide = GuideText();
+  const std::string manual = ManualText();
   ExpectStatuses(StatusesInSentences(guide), "IXEN.DOC");
   ExpectStatuses(StatusesInSentences(manual), "ixen.1");
 }
 
 // "a line longer than 4096 characters is refused", "An entry line holds up to 126 characters".
 TEST(DocsFacts, EachFileGivesTheLongestLinesThatTheProgramReads) {
-  for (const auto& [text, where] : {std::pair{ManText(ReadLines(IXEN_MAN)), "ixen.1"},
-                                    std::pair{Squeezed(ReadLines(IXEN_DOC)), "IXEN.DOC"}}) {
+  for (const auto& [text, where] :
+       {std::pair{ManualText(), "ixen.1"}, std::pair{GuideText(), "IXEN.DOC"}}) {
     for (const auto& [pattern, longest] :
          {std::pair{R"(longer than (\d+) characters)", LineReader::kLongestLine},
           std::pair{R"(holds up to (\d+) characters)", Console::kMaxLineLength}}) {

@@ -51,6 +51,15 @@ inline std::string ManText(const Lines& lines) {
   return Squeezed(words);
 }
 
+// The whole manual, the whole of IXEN.DOC and the whole README, each as one text.
+inline std::string ManualText() {
+  return ManText(ReadLines(IXEN_MAN));
+}
+
+inline std::string GuideText() {
+  return Squeezed(ReadLines(IXEN_DOC));
+}
+
 inline std::string ReadmeText() {
   std::string text = Squeezed(ReadLines(IXEN_README));
   std::erase(text, '`');

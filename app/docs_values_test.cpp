@@ -21,9 +21,7 @@ struct Doc {
 };
 
 std::vector<Doc> Docs() {
-  return {{"README.md", ReadmeText()},
-          {"ixen.1", ManText(ReadLines(IXEN_MAN))},
-          {"IXEN.DOC", Squeezed(ReadLines(IXEN_DOC))}};
+  return {{"README.md", ReadmeText()}, {"ixen.1", ManualText()}, {"IXEN.DOC", GuideText()}};
 }
 
 // The value of an entry of whatever quantity its unit names, or none when it is refused.
