@@ -6,6 +6,7 @@
 #include <regex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The manual page, IXEN.DOC and the README read as the docs tests read them: by section, as
@@ -115,6 +116,25 @@ inline std::string RoffBold(const std::string& line) {
 
 inline bool IsBold(const std::string& line) {
   return line.starts_with(".B ") || line.starts_with(".BR ");
+}
+
+// One ".TP" item of a manual section: the line after ".TP", which names the item, then the
+// lines up to the next ".TP" or the section's end.
+struct ManItem {
+  std::string tag;
+  Lines body;
+};
+
+inline std::vector<ManItem> ManItems(const Lines& section) {
+  std::vector<ManItem> items;
+  for (std::size_t i = 0; i + 1 < section.size(); ++i) {
+    if (section[i] != ".TP") continue;
+    ManItem item{.tag = section[i + 1], .body = {}};
+    for (std::size_t j = i + 2; j < section.size() && section[j] != ".TP"; ++j)
+      item.body.push_back(section[j]);
+    items.push_back(std::move(item));
+  }
+  return items;
 }
 
 // Upper case, for comparing hot letters and key names ("F10", "f10") in any case.

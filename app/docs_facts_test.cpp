@@ -69,14 +69,8 @@ std::vector<Stated> GuideStatuses() {
 // The manual's EXIT STATUS: ".TP", ".B 0", then the words up to the next item.
 std::vector<Stated> ManStatuses() {
   std::vector<Stated> stated;
-  const Lines& section = ManSection("EXIT STATUS");
-  for (std::size_t i = 0; i + 1 < section.size(); ++i) {
-    if (section[i] != ".TP") continue;
-    Lines words;
-    for (std::size_t j = i + 2; j < section.size() && section[j] != ".TP"; ++j)
-      words.push_back(section[j]);
-    stated.push_back({WithoutEscapes(RoffBold(section[i + 1])), ManText(words)});
-  }
+  for (const ManItem& item : ManItems(ManSection("EXIT STATUS")))
+    stated.push_back({WithoutEscapes(RoffBold(item.tag)), ManText(item.body)});
   return stated;
 }
 

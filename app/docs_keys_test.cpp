@@ -45,10 +45,9 @@ struct KeyMeant {
 // The manual's KEYS: a ".TP" item for each key, what it does on the next line.
 std::vector<KeyMeant> ManualKeyMeanings() {
   std::vector<KeyMeant> keys;
-  const Lines& section = ManSection("KEYS");
-  for (std::size_t i = 0; i + 2 < section.size(); ++i) {
-    if (section[i] == ".TP" && std::regex_match(RoffBold(section[i + 1]), kKeyName))
-      keys.push_back({RoffBold(section[i + 1]), section[i + 2]});
+  for (const ManItem& item : ManItems(ManSection("KEYS"))) {
+    if (!item.body.empty() && std::regex_match(RoffBold(item.tag), kKeyName))
+      keys.push_back({RoffBold(item.tag), item.body.front()});
   }
   return keys;
 }
