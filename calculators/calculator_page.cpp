@@ -33,20 +33,16 @@ void WriteHead(const Calculator& calculator) {
 // or in engineering form with its unit.
 void WriteResultLine(const ResultLine& line) {
   Console& console = TheConsole();
-  const ResultRule& rule = *line.rule;
-  console.Write(rule.label);
+  console.Write(line.rule->label);
   if (line.result.fault != Fault::None) {
     console.SetForeground(kFaultColour);
     console.Write(FaultText(line.result.fault));
     console.SetForeground(kEntryColour);
     console.WriteLine();
-  } else if (pageNumbers == NumberForm::Engineering) {
+  } else {
     const ResultText text = FormatResult(line, kFieldWidth, pageNumbers);
     console.Write(text.number);
     console.WriteLine(text.unit);
-  } else {
-    WriteFixed(line.result.value, rule.decimals);
-    console.WriteLine(rule.unitShown ? UnitText(0, rule.unit) : "");
   }
 }
 
