@@ -66,6 +66,16 @@ inline std::string ReadmeText() {
   return text;
 }
 
+// The items of a list as the docs write it: "a, b and c" gives a, b and c.
+inline std::vector<std::string> ListItems(const std::string& list) {
+  std::vector<std::string> items;
+  for (const std::string& part : Split(list, ", ")) {
+    for (const std::string& item : Split(part, " and "))
+      items.push_back(item);
+  }
+  return items;
+}
+
 // Every match of the pattern in the text, which must outlive the matches.
 inline std::vector<std::smatch> Matches(const std::string& text, const std::string& pattern) {
   const std::regex regex(pattern);
