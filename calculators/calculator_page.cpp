@@ -33,16 +33,20 @@ void WriteHead(const Calculator& calculator) {
 // or in engineering form with its unit.
 void WriteResultLine(const ResultLine& line) {
   Console& console = TheConsole();
-  console.Write(line.rule->label);
+  const ResultRule& rule = *line.rule;
+  console.Write(rule.label);
   if (line.result.fault != Fault::None) {
     console.SetForeground(kFaultColour);
     console.Write(FaultText(line.result.fault));
     console.SetForeground(kEntryColour);
     console.WriteLine();
-  } else {
+  } else if (pageNumbers == NumberForm::Engineering) {
     const ResultText text = FormatResult(line, kFieldWidth, pageNumbers);
     console.Write(text.number);
     console.WriteLine(text.unit);
+  } else {
+    WriteFixed(line.result.value, rule.decimals);
+    console.WriteLine(rule.unitShown ? UnitText(0, rule.unit) : "");
   }
 }
 
