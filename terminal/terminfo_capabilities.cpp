@@ -75,7 +75,7 @@ std::string PasteMode(const char* name, std::string_view xterms, bool xtermModes
 // A direct-colour description (more than 256 colours, or RGB in any of its three forms) reads
 // setaf's number above 7 as a red, green and blue value: 9, light blue, would be nearly black.
 bool DirectColour() {
-  return tigetnum("colors") > 256 || tigetflag("RGB") > 0 || tigetnum("RGB") > 0 ||
+  return tigetnum("colors") > 256 || Flag("RGB") || tigetnum("RGB") > 0 ||
          !TerminfoString("RGB").empty();
 }
 
