@@ -2,7 +2,6 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -37,11 +36,6 @@ TerminalSize HostSize() {
   return {HostWidth(), HostHeight()};
 }
 
-// The screen is never smaller than 80x25; a smaller terminal shows the notice meanwhile.
-TerminalSize ScreenSize(TerminalSize size) {
-  return {std::max(size.width, kMinimumSize.width), std::max(size.height, kMinimumSize.height)};
-}
-
 }  // namespace
 
 std::unique_ptr<BrowserMachine> BrowserMachine::Open() {
@@ -49,7 +43,7 @@ std::unique_ptr<BrowserMachine> BrowserMachine::Open() {
 }
 
 BrowserMachine::BrowserMachine(TerminalSize size)
-    : Machine(ScreenSize(size).width, ScreenSize(size).height),
+    : Machine(size.width, size.height),
       parser_(KeyStrings{}, InputParser::Text::Utf8()),
       writer_(XtermCapabilities()) {
   Send(writer_.Enter());
@@ -90,7 +84,9 @@ InputEvent BrowserMachine::ReadInput() {
     Show();
     if (const auto event = parser_.Next()) return *event;
     HostWaitForInput(quiet_.StartWait(parser_));
-    if (HostResized() != 0) FollowSize(HostSize());
+    // A new size of the screen is an input of its own, so that a wait for a larger window
+    // looks again.
+    if (HostResized() != 0 && FollowSize(HostSize())) return {};
     if (!TakeInput()) quiet_.NothingRead(parser_);
   }
 }
@@ -103,15 +99,17 @@ bool BrowserMachine::TakeInput() {
   return true;
 }
 
-void BrowserMachine::FollowSize(TerminalSize size) {
+bool BrowserMachine::FollowSize(TerminalSize size) {
   writer_.Invalidate();
   changed_ = true;
   tooSmall_ = !LargeEnough(size);
   if (tooSmall_) {
     Send(writer_.Notice(SmallWindowNotice(size)));
-  } else {
-    Resized(size.width, size.height);
+    return false;
   }
+  const TerminalSize before{Screen().Width(), Screen().Height()};
+  Resized(size.width, size.height);
+  return size != before;
 }
 
 }  // namespace ixen

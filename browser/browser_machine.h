@@ -38,8 +38,9 @@ class BrowserMachine : public Machine {
   void Show();
   // Feeds the parser what the page's terminal sent since the last call; false when nothing.
   bool TakeInput();
-  // The screen takes the terminal's new size, or, below 80x25, the notice shows instead.
-  void FollowSize(TerminalSize size);
+  // The screen takes the terminal's new size, or, below 80x25, the notice shows instead;
+  // true when the screen took a new size.
+  bool FollowSize(TerminalSize size);
 
   InputParser parser_;
   TerminalWriter writer_;

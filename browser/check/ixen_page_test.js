@@ -171,8 +171,14 @@ test('a window below 80x25 shows the notice until it is large enough', async () 
     await page.setViewport({ width: 600, height: 400 });
     await page.goto(`${url}index.html`);
     await WaitForText(page, 'Ixen needs a window of at least 80x25; this one is');
+    // Keys typed while the notice shows do nothing unseen: Ohms Law, Find Voltage is not
+    // chosen behind it, and the start-up screen comes once the window is large enough.
+    await Alt(page, 'o');
+    await page.keyboard.press('v');
     await page.setViewport({ width: 1000, height: 700 });
     await WaitForText(page, 'F10 Menu');
+    await WaitForText(page, 'Ardlemy Vrel');
+    assert.ok(!(await ScreenText(page)).some((row) => row.includes('Finding V')));
     const size = await page.evaluate(() => [window.ixenTerminal.cols, window.ixenTerminal.rows]);
     assert.ok(size[0] >= 80 && size[1] >= 25, `${size}`);
     // A size given in the address holds whatever the window's.
