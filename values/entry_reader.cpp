@@ -126,7 +126,7 @@ EntryReading Refused(EntryReading reading, const NumberWord& read, std::string_v
   reading.number = read.text;
   if (read.fixedScale) return reading;
   if (!read.hasPrefix) reading.exponent = word.substr(0, ExponentLength(word));
-  reading.prefix = read.hasPrefix ? PrefixSymbolFor(read.prefix) : PrefixMeant(word);
+  reading.prefix = read.hasPrefix ? PrefixLetter(read.prefix) : PrefixMeant(word);
   return reading;
 }
 
