@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "values/number_reader.h"
+
 namespace ixen {
 namespace {
 
@@ -357,21 +359,6 @@ std::optional<PrefixSymbol> PrefixSymbolAt(std::string_view text) {
 std::optional<PrefixAndUnit> ReadPrefixAndUnit(std::string_view text, bool ownWord) {
   const bool marked = text.size() > 1 && kTrailingMarks.find(text.back()) != std::string_view::npos;
   return ReadUnmarked(marked ? text.substr(0, text.size() - 1) : text, ownWord);
-}
-
-std::size_t ExponentLength(std::string_view word) {
-  if (!word.starts_with('e') && !word.starts_with('E')) return 0;
-  std::size_t at = 1;
-  if (at < word.size() && (word[at] == '+' || word[at] == '-')) ++at;
-  const bool hex = at < word.size() && word[at] == '$';
-  if (hex) ++at;
-  const auto isDigit = [hex](char c) {
-    return (c >= '0' && c <= '9') || (hex && LowerCase(c) >= 'a' && LowerCase(c) <= 'f');
-  };
-  const std::size_t digits = at;
-  while (at < word.size() && isDigit(word[at]))
-    ++at;
-  return at > digits ? at : 0;
 }
 
 bool LooksLikeAUnit(std::string_view word) {

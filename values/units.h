@@ -93,8 +93,6 @@ std::optional<PrefixAndUnit> ReadPrefixAndUnit(std::string_view text, bool ownWo
 // ("kilo-ohm", "voltage"), a character beyond ASCII (a look-alike such as Cyrillic М), or an
 // exponent written apart ("e3").
 bool LooksLikeAUnit(std::string_view word);
-// The length of the exponent written apart that starts the word ("e3", "E-6", "e$A"), or 0.
-std::size_t ExponentLength(std::string_view word);
 // The prefix symbol that a word which looks like a unit seems to mean: "u" for "UH", "k" for
 // "kilo-ohm"; empty when it seems to mean none.
 std::string_view PrefixMeant(std::string_view word);
