@@ -47,6 +47,19 @@ struct NumberWord {
   std::string_view refused;
 };
 
+// Adds a prefix, a unit or a kind, joined to the number or given as a word of its own; false
+// when one of them is given twice, or a prefix after the unit.
+bool TakeWord(const PrefixAndUnit& more, NumberWord& read) {
+  if (more.prefix && (read.hasPrefix || read.unit)) return false;
+  if ((more.unit && read.unit) || (more.kind != WaveKind::Any && read.kind != WaveKind::Any))
+    return false;
+  read.hasPrefix = read.hasPrefix || more.prefix.has_value();
+  read.prefix += more.prefix.value_or(0);
+  if (more.unit) read.unit = more.unit;
+  if (more.kind != WaveKind::Any) read.kind = more.kind;
+  return true;
+}
+
 // What is joined after the number: a prefix, a unit or both where `prefixToo`; false when it
 // is none of them, with `refused` set when it looks like a unit.
 bool TakeJoined(std::string_view rest, bool prefixToo, NumberWord& read) {
@@ -59,11 +72,7 @@ bool TakeJoined(std::string_view rest, bool prefixToo, NumberWord& read) {
     if (!attached && ascii && LooksLikeAUnit(rest)) read.refused = rest;
     return !read.refused.empty();
   }
-  read.hasPrefix = read.hasPrefix || attached->prefix.has_value();
-  read.prefix += attached->prefix.value_or(0);
-  read.unit = attached->unit;
-  read.kind = attached->kind;
-  return true;
+  return TakeWord(*attached, read);
 }
 
 // An RKM code: an optional sign, digits, a prefix letter or R in place of the point, digits;
@@ -105,19 +114,6 @@ NumberWord ReadNumberWord(std::string_view word) {
   read.fixedScale = read.number.hasExponent;
   if (read.number.length == 0) return read;
   return TakeJoined(word.substr(read.number.length), !read.fixedScale, read) ? read : NumberWord{};
-}
-
-// Adds a prefix, a unit or a kind given as a word of its own; false when one of them is given
-// twice, or a prefix after the unit.
-bool TakeWord(const PrefixAndUnit& more, NumberWord& read) {
-  if (more.prefix && (read.hasPrefix || read.unit)) return false;
-  if ((more.unit && read.unit) || (more.kind != WaveKind::Any && read.kind != WaveKind::Any))
-    return false;
-  read.hasPrefix = read.hasPrefix || more.prefix.has_value();
-  read.prefix += more.prefix.value_or(0);
-  if (more.unit) read.unit = more.unit;
-  if (more.kind != WaveKind::Any) read.kind = more.kind;
-  return true;
 }
 
 EntryReading Refused(EntryReading reading, const NumberWord& read, std::string_view word) {
