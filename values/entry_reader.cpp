@@ -14,26 +14,6 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-// The words of a text, one after the other.
-class Words {
- public:
-  explicit Words(std::string_view text) : text_(text) {}
-
-  // The next word, or an empty one at the end.
-  std::string_view Next() {
-    const auto separator = [](char c) { return IsWordSeparator(c); };
-    const auto start = std::find_if_not(text_.begin() + next_, text_.end(), separator);
-    const auto end = std::find_if(start, text_.end(), separator);
-    const auto from = static_cast<std::size_t>(start - text_.begin());
-    next_ = static_cast<std::size_t>(end - text_.begin());
-    return text_.substr(from, next_ - from);
-  }
-
- private:
-  std::string_view text_;
-  std::size_t next_ = 0;
-};
-
 // The number's word as read: the scanned number, the prefix and the unit attached to it, or
 // the part joined to the number that looks like a unit but is none.
 struct NumberWord {
@@ -139,6 +119,15 @@ EntryReading::Status StatusOf(NumberReading::Status status) {
 }
 
 }  // namespace
+
+std::string_view Words::Next() {
+  const auto separator = [](char c) { return IsWordSeparator(c); };
+  const auto start = std::find_if_not(text_.begin() + next_, text_.end(), separator);
+  const auto end = std::find_if(start, text_.end(), separator);
+  const auto from = static_cast<std::size_t>(start - text_.begin());
+  next_ = static_cast<std::size_t>(end - text_.begin());
+  return text_.substr(from, next_ - from);
+}
 
 EntryReading ReadEntry(std::string_view entryText, Quantity asked, WaveKind askedKind) {
   Words words(entryText);
