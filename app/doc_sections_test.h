@@ -6,11 +6,12 @@
 #include <regex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-// The manual page and IXEN.DOC read as the docs tests read them: by section, as lines, or as
-// one text with its runs of spaces squeezed. IXEN_DOC and IXEN_MAN are their paths, defined for
-// the app layer's tests.
+// The manual page, IXEN.DOC and the README read as the docs tests read them: by section, as
+// lines, or as one text with its runs of spaces squeezed; the README's tables by row. IXEN_DOC,
+// IXEN_MAN and IXEN_README are their paths, defined for the app layer's tests.
 namespace ixen {
 
 inline std::string Trim(std::string_view text) {
@@ -86,6 +87,24 @@ inline const Lines& ManSection(const std::string& heading) {
   return sections[heading];
 }
 
+// A section of the README, by its ### heading ("Exit status").
+inline const Lines& ReadmeSection(const std::string& heading) {
+  static std::map<std::string, Lines> sections =
+      Sections(ReadLines(IXEN_README), std::regex(R"(### (.+))"));
+  return sections[heading];
+}
+
+// Every row of the README's tables, "| F1 | Quit |", as its cells, the heading rows among them;
+// the rules under the headings, "|---|---|", are left out.
+inline std::vector<std::vector<std::string>> ReadmeTableRows() {
+  std::vector<std::vector<std::string>> rows;
+  for (const std::string& line : ReadLines(IXEN_README)) {
+    if (line.starts_with("| ") && line.ends_with(" |"))
+      rows.push_back(Split(line.substr(2, line.size() - 4), " | "));
+  }
+  return rows;
+}
+
 // The bold text of a .B line, or the first argument of a .BR line, quotes taken off.
 inline std::string RoffBold(const std::string& line) {
   const bool alternating = line.starts_with(".BR ");
@@ -97,6 +116,25 @@ inline std::string RoffBold(const std::string& line) {
 
 inline bool IsBold(const std::string& line) {
   return line.starts_with(".B ") || line.starts_with(".BR ");
+}
+
+// One ".TP" item of a manual section: the line after ".TP", which names the item, then the
+// lines up to the next ".TP" or the section's end.
+struct ManItem {
+  std::string tag;
+  Lines body;
+};
+
+inline std::vector<ManItem> ManItems(const Lines& section) {
+  std::vector<ManItem> items;
+  for (std::size_t i = 0; i + 1 < section.size(); ++i) {
+    if (section[i] != ".TP") continue;
+    ManItem item{.tag = section[i + 1], .body = {}};
+    for (std::size_t j = i + 2; j < section.size() && section[j] != ".TP"; ++j)
+      item.body.push_back(section[j]);
+    items.push_back(std::move(item));
+  }
+  return items;
 }
 
 // Upper case, for comparing hot letters and key names ("F10", "f10") in any case.

@@ -75,13 +75,12 @@ void ExpectCalculations(const CalculationList& listed, const char* where) {
 
 // The manual's COMMAND LINE: ".TP", ".B name", then "Menu, Entry: value, value.".
 TEST(Docs, TheManualListsEachCalculationWithItsEntryAndValues) {
-  const Lines& section = ManSection("COMMAND LINE");
   CalculationList listed;
-  for (std::size_t i = 0; i + 2 < section.size(); ++i) {
-    if (section[i] != ".TP" || !IsBold(section[i + 1])) continue;
-    std::string text = WithoutRoffDashes(section[i + 2]);
+  for (const ManItem& item : ManItems(ManSection("COMMAND LINE"))) {
+    if (item.body.empty() || !IsBold(item.tag)) continue;
+    std::string text = WithoutRoffDashes(item.body.front());
     if (text.ends_with('.')) text.pop_back();
-    listed.emplace_back(WithoutRoffDashes(RoffBold(section[i + 1])), text);
+    listed.emplace_back(WithoutRoffDashes(RoffBold(item.tag)), text);
   }
   ExpectCalculations(listed, "ixen.1 COMMAND LINE");
 }

@@ -52,18 +52,13 @@ std::vector<Stated> StatusClauses(const std::string& text) {
 }
 
 std::vector<Stated> ReadmeStatuses() {
-  const Lines lines = ReadLines(IXEN_README);
-  auto line = std::ranges::find(lines, std::string("### Exit status"));
-  Lines section;
-  for (++line; line != lines.end() && !line->starts_with("###"); ++line)
-    section.push_back(*line);
-  return StatusClauses(Squeezed(section));
+  return StatusClauses(Squeezed(ReadmeSection("Exit status")));
 }
 
 // IXEN.DOC: each sentence "The exit status is 0 after ..., 1 when ...".
 std::vector<Stated> GuideStatuses() {
   std::vector<Stated> stated;
-  const std::string text = Squeezed(ReadLines(IXEN_DOC));
+  const std::string text = GuideText();
   for (const std::smatch& m : Matches(text, R"(The exit status is (.*?)\.(?: |$))")) {
     for (const Stated& clause : StatusClauses(m[1]))
       stated.push_back(clause);
@@ -74,14 +69,8 @@ std::vector<Stated> GuideStatuses() {
 // The manual's EXIT STATUS: ".TP", ".B 0", then the words up to the next item.
 std::vector<Stated> ManStatuses() {
   std::vector<Stated> stated;
-  const Lines& section = ManSection("EXIT STATUS");
-  for (std::size_t i = 0; i + 1 < section.size(); ++i) {
-    if (section[i] != ".TP") continue;
-    Lines words;
-    for (std::size_t j = i + 2; j < section.size() && section[j] != ".TP"; ++j)
-      words.push_back(section[j]);
-    stated.push_back({WithoutEscapes(RoffBold(section[i + 1])), ManText(words)});
-  }
+  for (const ManItem& item : ManItems(ManSection("EXIT STATUS")))
+    stated.push_back({WithoutEscapes(RoffBold(item.tag)), ManText(item.body)});
   return stated;
 }
 
@@ -144,16 +133,16 @@ TEST(DocsFacts, EachFileGivesTheExitStatusesThatTheProgramReturns) {
     EXPECT_GE(stated.size(), 4u) << where << " states fewer exit statuses than there are";
     ExpectStatuses(stated, where);
   }
-  const std::string guide = Squeezed(ReadLines(IXEN_DOC));
-  const std::string manual = ManText(ReadLines(IXEN_MAN));
+  const std::string guide = GuideText();
+  const std::string manual = ManualText();
   ExpectStatuses(StatusesInSentences(guide), "IXEN.DOC");
   ExpectStatuses(StatusesInSentences(manual), "ixen.1");
 }
 
 // "a line longer than 4096 characters is refused", "An entry line holds up to 126 characters".
 TEST(DocsFacts, EachFileGivesTheLongestLinesThatTheProgramReads) {
-  for (const auto& [text, where] : {std::pair{ManText(ReadLines(IXEN_MAN)), "ixen.1"},
-                                    std::pair{Squeezed(ReadLines(IXEN_DOC)), "IXEN.DOC"}}) {
+  for (const auto& [text, where] :
+       {std::pair{ManualText(), "ixen.1"}, std::pair{GuideText(), "IXEN.DOC"}}) {
     for (const auto& [pattern, longest] :
          {std::pair{R"(longer than (\d+) characters)", LineReader::kLongestLine},
           std::pair{R"(holds up to (\d+) characters)", Console::kMaxLineLength}}) {

@@ -45,10 +45,9 @@ struct KeyMeant {
 // The manual's KEYS: a ".TP" item for each key, what it does on the next line.
 std::vector<KeyMeant> ManualKeyMeanings() {
   std::vector<KeyMeant> keys;
-  const Lines& section = ManSection("KEYS");
-  for (std::size_t i = 0; i + 2 < section.size(); ++i) {
-    if (section[i] == ".TP" && std::regex_match(RoffBold(section[i + 1]), kKeyName))
-      keys.push_back({RoffBold(section[i + 1]), section[i + 2]});
+  for (const ManItem& item : ManItems(ManSection("KEYS"))) {
+    if (!item.body.empty() && std::regex_match(RoffBold(item.tag), kKeyName))
+      keys.push_back({RoffBold(item.tag), item.body.front()});
   }
   return keys;
 }
@@ -68,10 +67,9 @@ std::vector<KeyMeant> GuideKeyMeanings() {
 // The README's table of keys: "| F1 | Quit |".
 std::vector<KeyMeant> ReadmeKeyMeanings() {
   std::vector<KeyMeant> keys;
-  std::smatch match;
-  for (const std::string& line : ReadLines(IXEN_README)) {
-    if (std::regex_match(line, match, std::regex(R"(\| (F\d+|Esc) \| (.*) \|)")))
-      keys.push_back({match[1], match[2]});
+  for (const std::vector<std::string>& row : ReadmeTableRows()) {
+    if (row.size() == 2 && std::regex_match(row[0], std::regex(R"(F\d+|Esc)")))
+      keys.push_back({row[0], row[1]});
   }
   return keys;
 }

@@ -374,16 +374,13 @@ TEST(Docs, TheGuideDescribesEachCalculatorUnderItsOwnMenu) {
 
 // The manual's CALCULATORS: ".TP", ".B entry", with "\fR(menu)" where two menus share the text.
 TEST(Docs, TheManualDescribesEachCalculatorNamingItsMenuWhereTwoShareATitle) {
-  const Lines& section = ManSection("CALCULATORS");
   std::vector<std::string> texts;
   std::vector<std::string> menus;
-  for (std::size_t i = 0; i + 1 < section.size(); ++i) {
-    if (section[i] != ".TP") continue;
-    const std::string& line = section[i + 1];
-    texts.push_back(RoffBold(line));
+  for (const ManItem& item : ManItems(ManSection("CALCULATORS"))) {
+    texts.push_back(RoffBold(item.tag));
     std::smatch match;
-    menus.push_back(std::regex_search(line, match, std::regex(R"(\\fR\((.*)\))")) ? match[1].str()
-                                                                                  : "");
+    menus.push_back(
+        std::regex_search(item.tag, match, std::regex(R"(\\fR\((.*)\))")) ? match[1].str() : "");
   }
   EXPECT_EQ(texts, CalculatorNames(false));
   const std::vector<Entry> calculators = TheProgram().Calculators();
@@ -400,12 +397,8 @@ TEST(Docs, TheManualDescribesEachCalculatorNamingItsMenuWhereTwoShareATitle) {
 
 TEST(Docs, TheReadmeTableHasOneRowPerCalculator) {
   std::vector<std::string> rows;
-  for (const std::string& line : ReadLines(IXEN_README)) {
-    std::smatch match;
-    if (std::regex_match(line, match, std::regex(R"(\| ([^|]+) \| ([^|]+) \| [^|]+ \|)")) &&
-        match[1] != "Menu" && !line.starts_with("|---")) {
-      rows.push_back(match[1].str() + ": " + match[2].str());
-    }
+  for (const std::vector<std::string>& row : ReadmeTableRows()) {
+    if (row.size() == 3 && row[0] != "Menu") rows.push_back(row[0] + ": " + row[1]);
   }
   EXPECT_EQ(rows, CalculatorNames(true));
 }

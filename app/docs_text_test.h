@@ -51,10 +51,29 @@ inline std::string ManText(const Lines& lines) {
   return Squeezed(words);
 }
 
+// The whole manual, the whole of IXEN.DOC and the whole README, each as one text.
+inline std::string ManualText() {
+  return ManText(ReadLines(IXEN_MAN));
+}
+
+inline std::string GuideText() {
+  return Squeezed(ReadLines(IXEN_DOC));
+}
+
 inline std::string ReadmeText() {
   std::string text = Squeezed(ReadLines(IXEN_README));
   std::erase(text, '`');
   return text;
+}
+
+// The items of a list as the docs write it: "a, b and c" gives a, b and c.
+inline std::vector<std::string> ListItems(const std::string& list) {
+  std::vector<std::string> items;
+  for (const std::string& part : Split(list, ", ")) {
+    for (const std::string& item : Split(part, " and "))
+      items.push_back(item);
+  }
+  return items;
 }
 
 // Every match of the pattern in the text, which must outlive the matches.

@@ -19,18 +19,13 @@ bool IsAscii(std::string_view text) {
   return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+// The items of the list in the text between `from` and the next `to`.
 std::vector<std::string> Items(const std::string& text, const std::string& from,
                                const std::string& to) {
   const std::size_t start = text.find(from);
   if (start == std::string::npos) return {};
   const std::size_t end = text.find(to, start + from.size());
-  std::vector<std::string> items;
-  for (const std::string& part :
-       Split(text.substr(start + from.size(), end - start - from.size()), ", ")) {
-    for (const std::string& item : Split(part, " and "))
-      items.push_back(item);
-  }
-  return items;
+  return ListItems(text.substr(start + from.size(), end - start - from.size()));
 }
 
 // "M 6" for each prefix symbol that can be typed in ASCII; with `named`, "M mega 6".

@@ -21,9 +21,7 @@ struct Doc {
 };
 
 std::vector<Doc> Docs() {
-  return {{"README.md", ReadmeText()},
-          {"ixen.1", ManText(ReadLines(IXEN_MAN))},
-          {"IXEN.DOC", Squeezed(ReadLines(IXEN_DOC))}};
+  return {{"README.md", ReadmeText()}, {"ixen.1", ManualText()}, {"IXEN.DOC", GuideText()}};
 }
 
 // The value of an entry of whatever quantity its unit names, or none when it is refused.
@@ -50,15 +48,6 @@ struct Claim {
   std::string as;
 };
 
-std::vector<std::string> Listed(const std::string& list) {
-  std::vector<std::string> items;
-  for (const std::string& part : Split(list, ", ")) {
-    for (const std::string& item : Split(part, " and "))
-      items.push_back(item);
-  }
-  return items;
-}
-
 // "4k7 = 4.7k", "\"5.\" as 5", "1E$A (10 to the power 10", "4.7k, 4.7 k and 4.7 kohm are all
 // 4700 ohms", "470 pF that of 470E-12", "4.7e3k is not a number", "Not numbers: 12,5 5E".
 // "X = Y" counts only where X is a number: the formulas use the sign too.
@@ -73,7 +62,7 @@ std::vector<Claim> ClaimsOf(const std::string& text) {
     claims.push_back({Stripped(m[1]), "1e" + m[2].str()});
   for (const std::smatch& m :
        Matches(text, R"(: ([^:]*?) (?:are all|give exactly the value of) ([^ ,;]+))")) {
-    for (const std::string& item : Listed(m[1]))
+    for (const std::string& item : ListItems(m[1]))
       claims.push_back({item, Stripped(m[2])});
   }
   for (const std::smatch& m : Matches(text, R"((\S+ \S+) that of (\d\S*))"))
@@ -129,10 +118,9 @@ std::vector<std::string> Equations() {
 // The README's table: "| Menu | Entry | V = I x R |", the formulas parted by ", ".
 std::vector<std::string> ReadmeEquations() {
   std::vector<std::string> equations;
-  for (const std::string& line : ReadLines(IXEN_README)) {
-    std::smatch match;
-    if (!std::regex_match(line, match, std::regex(R"(\| [^|]+ \| [^|]+ \| ([^|]+) \|)"))) continue;
-    for (const std::string& part : Split(match[1], ", ")) {
+  for (const std::vector<std::string>& row : ReadmeTableRows()) {
+    if (row.size() != 3) continue;
+    for (const std::string& part : Split(row[2], ", ")) {
       if (part.find(" = ") != std::string::npos) equations.push_back(part);
     }
   }

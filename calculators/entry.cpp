@@ -21,8 +21,9 @@ std::string_view LeadingSpaces(std::string_view text) {
 
 // Whether a character is one that values are written with: digits, signs and point, the $ of a
 // hexadecimal exponent, letters (µ and Ω, E6h and EAh in the console's code page, among them),
-// the punctuation that may follow a unit, and the separators. Any other character, such as the ? that a character the
-// console cannot show is typed as, makes the entry no number, never a number read without it.
+// the punctuation that may follow a unit, and the separators. Any other character, such as the ?
+// that a character the console cannot show is typed as, makes the entry no number, never a number
+// read without it.
 bool IsValueCharacter(char c) {
   const auto byte = static_cast<unsigned char>(c);
   return (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'z') ||

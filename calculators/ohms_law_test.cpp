@@ -81,7 +81,7 @@ TEST(OhmsLawTest, TheLastDigitFollowsTheRoundingOfTheArithmetic) {
     SCOPED_TRACE(c.result);
     PageCheck check;
     SetRounding(c.rounding);
-    check.Run(SolveVoltageFromIR, "0.1\r0.000005\r");
+    check.Run(kVoltageFromIR, "0.1\r0.000005\r");
     SetRounding(Rounding::NearestEven);
     const Line result = {
         {kVoltageFromIRPage.label + Field(c.result) + kVoltageFromIRPage.unit, kGrey}};
@@ -94,7 +94,7 @@ TEST(OhmsLawTest, TheLastDigitFollowsTheRoundingOfTheArithmetic) {
 TEST(OhmsLawTest, LongAndEmptyEntryLinesMoveTheLaterRowsDown) {
   PageCheck check;
   const std::string longEntry = "2" + std::string(40, ' ') + "amps";
-  check.Run(SolveVoltageFromIR, longEntry + "\r\r\r\r3\r");
+  check.Run(kVoltageFromIR, longEntry + "\r\r\r\r3\r");
   const Line result = {{"      The voltage is " + Field("6.000000") + " volts.", kGrey}};
   std::vector<Line> lines = TwoEntryPage(kVoltageFromIRPage, longEntry.substr(0, 37), "", result);
   lines.insert(lines.begin() + 6, {{longEntry.substr(37), kGrey}});

@@ -87,11 +87,6 @@ class PageCheck {
   PageCheck& operator=(const PageCheck&) = delete;
 
   // Types the text, runs the calculator and expects every typed key to have been read.
-  void Run(void (*calculator)(), std::string_view typed) {
-    machine_.PushText(typed);
-    calculator();
-    EXPECT_EQ(machine_.PendingInput(), 0u);
-  }
   void Run(const Calculator& calculator, std::string_view typed) {
     machine_.PushText(typed);
     RunCalculator(calculator);

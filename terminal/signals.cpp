@@ -74,6 +74,18 @@ void ForEachHandled(Act act) {
   }
 }
 
+// Runs `change` to what the handlers read with every signal blocked, so that no handler sees
+// it half made.
+template <typename Change>
+void WithSignalsBlocked(Change change) {
+  sigset_t all;
+  sigset_t earlier;
+  sigfillset(&all);
+  sigprocmask(SIG_BLOCK, &all, &earlier);
+  change();
+  sigprocmask(SIG_SETMASK, &earlier, nullptr);
+}
+
 // Only async-signal-safe calls from here to the handlers' end. The descriptor is made
 // non-blocking only for the write: its flags are the shell's too.
 void WriteWithoutBlocking(std::string_view bytes) {
@@ -201,7 +213,7 @@ SignalGuard::SignalGuard(const std::string& leave) {
   if (!MakeNoticePipe(state.pipe)) {
     throw std::runtime_error("cannot make a pipe for the signals");
   }
-  state.leave = "\030" + leave;
+  SetLeave(leave);
   state.taken = 0;
   ForEachHandled(Install);
 }
@@ -217,14 +229,10 @@ SignalGuard::~SignalGuard() {
 }
 
 void SignalGuard::Taken(const termios& shellModes) {
-  // The handlers must not see the modes half copied.
-  sigset_t all;
-  sigset_t earlier;
-  sigfillset(&all);
-  sigprocmask(SIG_BLOCK, &all, &earlier);
-  state.modes = shellModes;
-  state.taken = 1;
-  sigprocmask(SIG_SETMASK, &earlier, nullptr);
+  WithSignalsBlocked([&shellModes] {
+    state.modes = shellModes;
+    state.taken = 1;
+  });
 }
 
 void SignalGuard::GivenBack() {
@@ -232,13 +240,7 @@ void SignalGuard::GivenBack() {
 }
 
 void SignalGuard::SetLeave(const std::string& leave) {
-  // The handlers must not see the bytes half copied.
-  sigset_t all;
-  sigset_t earlier;
-  sigfillset(&all);
-  sigprocmask(SIG_BLOCK, &all, &earlier);
-  state.leave = "\030" + leave;
-  sigprocmask(SIG_SETMASK, &earlier, nullptr);
+  WithSignalsBlocked([&leave] { state.leave = "\030" + leave; });
 }
 
 int SignalGuard::NoticeFd() const {

@@ -25,7 +25,6 @@
 #include "terminal/locale_charset.h"
 #include "terminal/terminal_modes.h"
 #include "terminal/terminfo_capabilities.h"
-#include "vt/key_strings.h"
 #include "vt/terminal_size.h"
 
 #include <term.h>

@@ -75,14 +75,15 @@ std::string PasteMode(const char* name, std::string_view xterms, bool xtermModes
 // A direct-colour description (more than 256 colours, or RGB in any of its three forms) reads
 // setaf's number above 7 as a red, green and blue value: 9, light blue, would be nearly black.
 bool DirectColour() {
-  return tigetnum("colors") > 256 || tigetflag("RGB") > 0 || tigetnum("RGB") > 0 ||
+  return tigetnum("colors") > 256 || Flag("RGB") || tigetnum("RGB") > 0 ||
          !TerminfoString("RGB").empty();
 }
 
 // The 16 colours as a 256-colour terminal takes them, SGR 30-37 and 90-97, 40-47 and 100-107,
 // where its description's own strings would send them as direct colours.
-std::string ColourString(const char* name, char normal, std::string_view bright) {
-  if (!DirectColour()) return TerminfoString(name);
+std::string ColourString(const char* name, char normal, std::string_view bright,
+                         bool directColour) {
+  if (!directColour) return TerminfoString(name);
   return std::string("\033[%?%p1%{8}%<%t") + normal + "%p1%d%e" + std::string(bright) +
          "%p1%{8}%-%d%;m";
 }
@@ -110,6 +111,7 @@ std::string TerminfoString(const char* name) {
 
 TerminalCapabilities TerminfoCapabilities(ColourDepth depth, bool utf8) {
   const bool xtermModes = SpeaksXtermModes();
+  const bool directColour = DirectColour();
   return {
       .cursorAddress = TerminfoString("cup"),
       .columnAddress = TerminfoString("hpa"),
@@ -118,8 +120,8 @@ TerminalCapabilities TerminfoCapabilities(ColourDepth depth, bool utf8) {
       .clearScreen = TerminfoString("clear"),
       .eraseChars = TerminfoString("ech"),
       .eraseLine = TerminfoString("el"),
-      .setForeground = ColourString("setaf", '3', "9"),
-      .setBackground = ColourString("setab", '4', "10"),
+      .setForeground = ColourString("setaf", '3', "9", directColour),
+      .setBackground = ColourString("setab", '4', "10", directColour),
       .resetAttributes = TerminfoString("sgr0"),
       .bold = TerminfoString("bold"),
       .reverse = TerminfoString("rev"),

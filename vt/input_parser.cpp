@@ -191,23 +191,18 @@ std::size_t InputParser::DecodeEscape(std::string_view bytes, bool final) {
     return 1;
   }
   const unsigned char next = Byte(bytes, 1);
-  // OSC, PM, APC, DCS and SOS when more follows; alone, Alt with that key.
-  if (next == ']' || next == '^' || next == '_' || next == 'P' || next == 'X') {
-    if (bytes.size() > 2) {
-      StartString();
-      return 2;
-    }
-    if (!final) return 0;
-    EmitKey(KeyForChar(next), AltKey(static_cast<char>(next)), true);
+  // OSC, PM, APC, DCS and SOS, and SS3, when more follows; alone, the key joined to the ESC
+  // (ESC O: Alt+Shift+O, or an SS3 sequence cut short).
+  const bool startsString = next == ']' || next == '^' || next == '_' || next == 'P' || next == 'X';
+  if ((startsString || next == 'O') && bytes.size() == 2) {
+    return final ? DecodeJoinedKey(bytes, final) : 0;
+  }
+  if (startsString) {
+    StartString();
     return 2;
   }
   if (next == '[') return DecodeCsi(bytes, final);
-  if (next == 'O') {
-    if (bytes.size() > 2) return SequenceLength(bytes, final);
-    if (!final) return 0;
-    EmitKey(KeyForChar(next), AltKey('o'), true);  // Alt+Shift+O, or an SS3 sequence cut short
-    return 2;
-  }
+  if (next == 'O') return SequenceLength(bytes, final);
   if (next == kEsc) {
     EmitKey(kKeyEsc);
     return 1;
