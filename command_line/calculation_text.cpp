@@ -17,12 +17,6 @@ bool BelongsToTheValueBefore(std::string_view word) {
          ReadEntry(word, Quantity::Current).status == EntryReading::Status::NotANumber;
 }
 
-// A typed text as a message shows it between its quotes.
-std::string Shown(std::string_view text) {
-  const std::string quoted = Quoted(text);
-  return quoted.substr(1, quoted.size() - 2);
-}
-
 // Appends the pieces as one text, every run of spaces made one and none at either end.
 class CollapsedText {
  public:
@@ -86,7 +80,7 @@ CalculationText::Outcome CalculationText::Run(std::span<const std::string_view> 
     const EntryReading reading = ReadEntry(values_[i], inputs[i].quantity, inputs[i].kind);
     if (reading.status != EntryReading::Status::Number) {
       const Asked asked{inputs[i].quantity, inputs[i].kind, row->name};
-      message = ReadingComplaint(reading, asked, Teller::CommandLine, Shown);
+      message = ReadingComplaint(reading, asked, Teller::CommandLine, Escaped);
       return Outcome::Unread;
     }
     entries[i] = reading.value;

@@ -179,15 +179,12 @@ class CommandLineRun {
     return false;
   }
 
-  // The words of a line, split where the entry reader splits them.
+  // The words of a line, split as the entry reader splits them.
   void SplitWords(std::string_view line) {
     words_.clear();
-    std::size_t start = 0;
-    for (std::size_t at = 0; at <= line.size(); ++at) {
-      if (at < line.size() && !IsWordSeparator(line[at])) continue;
-      if (at > start) words_.push_back(line.substr(start, at - start));
-      start = at + 1;
-    }
+    Words words(line);
+    for (std::string_view word = words.Next(); !word.empty(); word = words.Next())
+      words_.push_back(word);
   }
 
   std::string BatchName() const {

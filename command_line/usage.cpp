@@ -166,8 +166,6 @@ std::string CalculationTable() {
   return text;
 }
 
-}  // namespace
-
 // The status line's keys with what each does, two a line: "  F1        quit      ...  F2   program
 // information".
 std::string KeyTable() {
@@ -185,6 +183,8 @@ std::string KeyTable() {
   }
   return text;
 }
+
+}  // namespace
 
 std::string UsageText() {
   return std::string(kStart) + KeyTable() + std::string(kMenuKeys) + EntryComplaints() +

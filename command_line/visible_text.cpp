@@ -81,8 +81,8 @@ void AppendCodePoint(std::string& out, char32_t code) {
 
 }  // namespace
 
-std::string Quoted(std::string_view text) {
-  std::string out = "'";
+std::string Escaped(std::string_view text) {
+  std::string out;
   while (!text.empty()) {
     const Character character = CharacterAtFront(text);
     const std::size_t length = std::max<std::size_t>(character.length, 1);
@@ -96,7 +96,11 @@ std::string Quoted(std::string_view text) {
     }
     text.remove_prefix(length);
   }
-  return out + "'";
+  return out;
+}
+
+std::string Quoted(std::string_view text) {
+  return "'" + Escaped(text) + "'";
 }
 
 }  // namespace ixen

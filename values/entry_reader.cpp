@@ -14,26 +14,6 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-// The words of a text, one after the other.
-class Words {
- public:
-  explicit Words(std::string_view text) : text_(text) {}
-
-  // The next word, or an empty one at the end.
-  std::string_view Next() {
-    const auto separator = [](char c) { return IsWordSeparator(c); };
-    const auto start = std::find_if_not(text_.begin() + next_, text_.end(), separator);
-    const auto end = std::find_if(start, text_.end(), separator);
-    const auto from = static_cast<std::size_t>(start - text_.begin());
-    next_ = static_cast<std::size_t>(end - text_.begin());
-    return text_.substr(from, next_ - from);
-  }
-
- private:
-  std::string_view text_;
-  std::size_t next_ = 0;
-};
-
 // The number's word as read: the scanned number, the prefix and the unit attached to it, or
 // the part joined to the number that looks like a unit but is none.
 struct NumberWord {
@@ -47,6 +27,19 @@ struct NumberWord {
   std::string_view refused;
 };
 
+// Adds a prefix, a unit or a kind, joined to the number or given as a word of its own; false
+// when one of them is given twice, or a prefix after the unit.
+bool TakeWord(const PrefixAndUnit& more, NumberWord& read) {
+  if (more.prefix && (read.hasPrefix || read.unit)) return false;
+  if ((more.unit && read.unit) || (more.kind != WaveKind::Any && read.kind != WaveKind::Any))
+    return false;
+  read.hasPrefix = read.hasPrefix || more.prefix.has_value();
+  read.prefix += more.prefix.value_or(0);
+  if (more.unit) read.unit = more.unit;
+  if (more.kind != WaveKind::Any) read.kind = more.kind;
+  return true;
+}
+
 // What is joined after the number: a prefix, a unit or both where `prefixToo`; false when it
 // is none of them, with `refused` set when it looks like a unit.
 bool TakeJoined(std::string_view rest, bool prefixToo, NumberWord& read) {
@@ -59,11 +52,7 @@ bool TakeJoined(std::string_view rest, bool prefixToo, NumberWord& read) {
     if (!attached && ascii && LooksLikeAUnit(rest)) read.refused = rest;
     return !read.refused.empty();
   }
-  read.hasPrefix = read.hasPrefix || attached->prefix.has_value();
-  read.prefix += attached->prefix.value_or(0);
-  read.unit = attached->unit;
-  read.kind = attached->kind;
-  return true;
+  return TakeWord(*attached, read);
 }
 
 // An RKM code: an optional sign, digits, a prefix letter or R in place of the point, digits;
@@ -107,26 +96,13 @@ NumberWord ReadNumberWord(std::string_view word) {
   return TakeJoined(word.substr(read.number.length), !read.fixedScale, read) ? read : NumberWord{};
 }
 
-// Adds a prefix, a unit or a kind given as a word of its own; false when one of them is given
-// twice, or a prefix after the unit.
-bool TakeWord(const PrefixAndUnit& more, NumberWord& read) {
-  if (more.prefix && (read.hasPrefix || read.unit)) return false;
-  if ((more.unit && read.unit) || (more.kind != WaveKind::Any && read.kind != WaveKind::Any))
-    return false;
-  read.hasPrefix = read.hasPrefix || more.prefix.has_value();
-  read.prefix += more.prefix.value_or(0);
-  if (more.unit) read.unit = more.unit;
-  if (more.kind != WaveKind::Any) read.kind = more.kind;
-  return true;
-}
-
 EntryReading Refused(EntryReading reading, const NumberWord& read, std::string_view word) {
   reading.status = Status::NotAUnit;
   reading.refused = word;
   reading.number = read.text;
   if (read.fixedScale) return reading;
   if (!read.hasPrefix) reading.exponent = word.substr(0, ExponentLength(word));
-  reading.prefix = read.hasPrefix ? PrefixSymbolFor(read.prefix) : PrefixMeant(word);
+  reading.prefix = read.hasPrefix ? PrefixLetter(read.prefix) : PrefixMeant(word);
   return reading;
 }
 
@@ -143,6 +119,15 @@ EntryReading::Status StatusOf(NumberReading::Status status) {
 }
 
 }  // namespace
+
+std::string_view Words::Next() {
+  const auto separator = [](char c) { return IsWordSeparator(c); };
+  const auto start = std::find_if_not(text_.begin() + next_, text_.end(), separator);
+  const auto end = std::find_if(start, text_.end(), separator);
+  const auto from = static_cast<std::size_t>(start - text_.begin());
+  next_ = static_cast<std::size_t>(end - text_.begin());
+  return text_.substr(from, next_ - from);
+}
 
 EntryReading ReadEntry(std::string_view entryText, Quantity asked, WaveKind askedKind) {
   Words words(entryText);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -12,6 +13,19 @@ namespace ixen {
 constexpr bool IsWordSeparator(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
+
+// The words of a text, split at the separators, one after the other.
+class Words {
+ public:
+  explicit Words(std::string_view text) : text_(text) {}
+
+  // The next word, or an empty one at the end.
+  std::string_view Next();
+
+ private:
+  std::string_view text_;
+  std::size_t next_ = 0;
+};
 
 struct EntryReading {
   enum class Status : std::uint8_t {

@@ -140,6 +140,13 @@ ScannedNumber ScanNumber(std::string_view word) {
   return number;
 }
 
+std::size_t ExponentLength(std::string_view word) {
+  WordScanner scanner(word);
+  int exponent = 0;
+  if (!scanner.Take('E') && !scanner.Take('e')) return 0;
+  return TakeExponent(scanner, exponent) ? scanner.Position() : 0;
+}
+
 NumberReading ValueOf(const ScannedNumber& number, int prefix) {
   using Status = NumberReading::Status;
   if (std::abs(number.exponent) > kMaxEntryExponent ||

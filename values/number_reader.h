@@ -33,6 +33,10 @@ struct ScannedNumber {
 // after it is not taken.
 ScannedNumber ScanNumber(std::string_view word);
 
+// The length of an exponent written apart from its number that starts the word ("e3", "E-6",
+// "e$A"): "E" or "e" and what follows it in a number; 0 when the word starts with none.
+std::size_t ExponentLength(std::string_view word);
+
 // The scanned number with `prefix` added to its exponent, scaled once by a power of ten (twice
 // beyond 10^4096) and signed last. An exponent, or its sum with the prefix, outside the entry
 // range, or a value beyond the largest extended value, is out of range; underflow is accepted.

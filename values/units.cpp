@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "values/number_reader.h"
+
 namespace ixen {
 namespace {
 
@@ -175,6 +177,15 @@ const Row* Find(const std::array<Row, n>& rows, std::string_view text, bool anyC
   return found == rows.end() ? nullptr : &*found;
 }
 
+// The first row with that power of ten that is written in ASCII.
+template <std::size_t n>
+const Prefix* FindExponent(const std::array<Prefix, n>& rows, int exponent) {
+  const auto found = std::find_if(rows.begin(), rows.end(), [&](const Prefix& row) {
+    return row.exponent == exponent && IsAscii(row.text.front());
+  });
+  return found == rows.end() ? nullptr : &*found;
+}
+
 // The row whose text starts the given text, in its own case or in any.
 template <typename Row, std::size_t n>
 const Row* FindAtStart(const std::array<Row, n>& rows, std::string_view text, bool anyCase) {
@@ -318,10 +329,8 @@ std::span<const Unit> UnitNames() {
 }
 
 std::string_view PrefixLetter(int exponent) {
-  const auto found =
-      std::find_if(kPrefixSymbols.begin(), kPrefixSymbols.end(),
-                   [&](const Prefix& prefix) { return prefix.exponent == exponent; });
-  return found == kPrefixSymbols.end() ? "" : found->text;
+  const Prefix* prefix = FindExponent(kPrefixSymbols, exponent);
+  return prefix == nullptr ? "" : prefix->text;
 }
 
 std::string PrefixedUnitName(int exponent, Quantity quantity) {
@@ -333,11 +342,8 @@ std::string PrefixedUnitName(int exponent, Quantity quantity) {
                word.text.ends_with(unit.substr(1));
       });
   if (whole != kWholeWords.end()) return std::string(whole->text);
-  const auto prefix =
-      std::find_if(kSpelledPrefixes.begin(), kSpelledPrefixes.end(),
-                   [&](const Prefix& spelled) { return spelled.exponent == exponent; });
-  return (prefix == kSpelledPrefixes.end() ? std::string() : std::string(prefix->text)) +
-         std::string(unit);
+  const Prefix* prefix = FindExponent(kSpelledPrefixes, exponent);
+  return (prefix == nullptr ? std::string() : std::string(prefix->text)) + std::string(unit);
 }
 
 std::optional<PrefixSymbol> PrefixSymbolAt(std::string_view text) {
@@ -355,28 +361,6 @@ std::optional<PrefixAndUnit> ReadPrefixAndUnit(std::string_view text, bool ownWo
   return ReadUnmarked(marked ? text.substr(0, text.size() - 1) : text, ownWord);
 }
 
-std::string_view PrefixSymbolFor(int exponent) {
-  for (const Prefix& prefix : kPrefixSymbols) {
-    if (prefix.exponent == exponent && IsAscii(prefix.text.front())) return prefix.text;
-  }
-  return {};
-}
-
-std::size_t ExponentLength(std::string_view word) {
-  if (!word.starts_with('e') && !word.starts_with('E')) return 0;
-  std::size_t at = 1;
-  if (at < word.size() && (word[at] == '+' || word[at] == '-')) ++at;
-  const bool hex = at < word.size() && word[at] == '$';
-  if (hex) ++at;
-  const auto isDigit = [hex](char c) {
-    return (c >= '0' && c <= '9') || (hex && LowerCase(c) >= 'a' && LowerCase(c) <= 'f');
-  };
-  const std::size_t digits = at;
-  while (at < word.size() && isDigit(word[at]))
-    ++at;
-  return at > digits ? at : 0;
-}
-
 bool LooksLikeAUnit(std::string_view word) {
   if (word.empty()) return false;
   return ExponentLength(word) > 0 || !IsAscii(word.front()) || PrefixJoinedToAUnit(word) ||
@@ -385,14 +369,14 @@ bool LooksLikeAUnit(std::string_view word) {
 
 std::string_view PrefixMeant(std::string_view word) {
   for (const Prefix& prefix : kSpelledPrefixes) {
-    if (StartsInAnyCase(word, prefix.text)) return PrefixSymbolFor(prefix.exponent);
+    if (StartsInAnyCase(word, prefix.text)) return PrefixLetter(prefix.exponent);
   }
   for (const PrefixedUnit& whole : kWholeWords) {
-    if (StartsInAnyCase(word, whole.text)) return PrefixSymbolFor(whole.exponent);
+    if (StartsInAnyCase(word, whole.text)) return PrefixLetter(whole.exponent);
   }
   if (FindAtStart(kUnitSymbols, word, false) != nullptr) return {};
   const auto exponent = PrefixLetterAt(word);
-  return exponent ? PrefixSymbolFor(*exponent) : std::string_view{};
+  return exponent ? PrefixLetter(*exponent) : std::string_view{};
 }
 
 bool StartsLikeAPrefixOrUnit(std::string_view word) {

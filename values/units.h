@@ -56,8 +56,8 @@ std::span<const Prefix> SpelledPrefixes();
 std::span<const Unit> UnitSymbols();
 std::span<const Unit> UnitNames();
 
-// The prefix of a power of ten from 10^-15 to 10^12 that is a multiple of 3, in ASCII ("n",
-// "u", "k"); "" for 10^0.
+// The ASCII symbol of the prefix of a power of ten from 10^-15 to 10^12 that is a multiple of
+// 3 ("n", "u", "k"); "" for 10^0.
 std::string_view PrefixLetter(int exponent);
 // The unit's name with the name of that prefix, as the reader reads it: "nanoamps", "kilohms",
 // "megohms"; the unit's name alone for 10^0.
@@ -93,10 +93,6 @@ std::optional<PrefixAndUnit> ReadPrefixAndUnit(std::string_view text, bool ownWo
 // ("kilo-ohm", "voltage"), a character beyond ASCII (a look-alike such as Cyrillic М), or an
 // exponent written apart ("e3").
 bool LooksLikeAUnit(std::string_view word);
-// The length of the exponent written apart that starts the word ("e3", "E-6", "e$A"), or 0.
-std::size_t ExponentLength(std::string_view word);
-// The ASCII symbol of the prefix with that power of ten: "k" for 3, "u" for -6.
-std::string_view PrefixSymbolFor(int exponent);
 // The prefix symbol that a word which looks like a unit seems to mean: "u" for "UH", "k" for
 // "kilo-ohm"; empty when it seems to mean none.
 std::string_view PrefixMeant(std::string_view word);
